@@ -1,0 +1,153 @@
+#include "core/LargeNumber.h"
+
+#include <cmath>
+#include <fmt/format.h>
+#include <ostream>
+#include <type_traits>
+
+namespace zendrik {
+
+static_assert(sizeof(LargeNumber) == 16 && std::is_trivially_copyable_v<LargeNumber>);
+
+namespace {
+
+/// From 10^14 up, a fraction cannot be told from a rounding error.
+constexpr int ExactDigits = 14;
+/// Exponents below this size are safely within the range of a double.
+constexpr int DoubleRange = 300;
+constexpr int LongestFixedDigits = 21;
+
+LargeNumber PowOfPositive(LargeNumber base, double power)
+{
+    const double exponent = static_cast<double>(base.exponent);
+    const double fromMantissa = power * std::log10(base.mantissa);
+    const double fromExponent = power * exponent;
+    if (!(std::abs(fromExponent) + std::abs(fromMantissa) < 2.0 * LargeNumber::MaxExponent)) {
+        const double logarithm = base == 1 ? 0 : power * Log10(base);
+        if (std::abs(logarithm) > LargeNumber::MaxExponent)
+            return logarithm > 0 ? LargeNumber::Infinity() : 0;
+        return LargeNumber::Scientific(std::pow(10, logarithm - std::floor(logarithm)),
+                                       static_cast<std::int64_t>(std::floor(logarithm)));
+    }
+    // The whole part is set aside first, so that a large exponent does not crowd out the mantissa's digits.
+    const double whole = std::floor(fromExponent);
+    const double rest = fromExponent - whole + fromMantissa;
+    const double carry = std::floor(rest);
+    return LargeNumber::Scientific(std::pow(10, rest - carry), static_cast<std::int64_t>(whole + carry));
+}
+
+} // namespace
+
+double LargeNumber::ToDouble() const
+{
+    if (exponent == 0 || !IsRegular())
+        return mantissa;
+    if (exponent > Limits::max_exponent10)
+        return mantissa * Limits::infinity();
+    if (exponent >= ScaleDigits)
+        return Scaled() * PowersOfTen[exponent - ScaleDigits];
+    if (exponent >= ScaleDigits - Limits::max_exponent10)
+        return Scaled() / PowersOfTen[ScaleDigits - exponent];
+    constexpr int Step = DoubleRange / 2; // The divisor itself would not fit a double.
+    return exponent < -3 * Step ? 0 : mantissa / PowersOfTen[Step] / PowersOfTen[-exponent - Step];
+}
+
+int LargeNumber::ToInt() const
+{
+    using Int = std::numeric_limits<int>;
+    return IsNaN() ? 0 : static_cast<int>(std::clamp<double>(ToDouble(), Int::min(), Int::max()));
+}
+
+LargeNumber Floor(LargeNumber x)
+{
+    if (x.exponent < 0)
+        return x.mantissa < 0 ? -1 : 0;
+    return x.exponent >= ExactDigits ? x : std::floor(x.ToDouble());
+}
+
+LargeNumber Pow(LargeNumber base, LargeNumber power)
+{
+    const double y = power.ToDouble();
+    if (base.mantissa == 0 && power > 0)
+        return 0;
+    if (base.mantissa == 0 || !base.IsFinite() || power.IsNaN())
+        return std::pow(base.mantissa, y);
+
+    const double decades = std::abs(static_cast<double>(base.exponent)) + 1;
+    if (decades < DoubleRange && decades * std::abs(y) < DoubleRange)
+        return std::pow(base.ToDouble(), y);
+    if (base.mantissa > 0)
+        return PowOfPositive(base, y);
+    return std::pow(-1, y) * PowOfPositive(-base, y);
+}
+
+LargeNumber Sqrt(LargeNumber x)
+{
+    const bool odd = x.exponent % 2 != 0;
+    return LargeNumber::Scientific(std::sqrt(odd ? x.mantissa * 10 : x.mantissa), (x.exponent - odd) / 2);
+}
+
+double Log(LargeNumber x, LargeNumber base)
+{
+    constexpr double RoundingError = 1e-15;
+    const double logarithm = Log10(x) / Log10(base);
+    const double whole = std::round(logarithm);
+    return std::abs(logarithm - whole) <= std::abs(whole) * RoundingError ? whole : logarithm;
+}
+
+double Log10(LargeNumber x)
+{
+    // Just below 1 the two terms would cancel each other.
+    if (x.exponent == -1)
+        return std::log10(x.ToDouble());
+    return static_cast<double>(x.exponent) + std::log10(x.mantissa);
+}
+
+double Log2(LargeNumber x)
+{
+    return Log(x, 2);
+}
+
+std::string ToFixed(double x, int decimals)
+{
+    if (!std::isfinite(x))
+        return std::isnan(x) ? "NaN" : x < 0 ? "-Infinity" : "Infinity";
+    if (std::abs(x) >= PowersOfTen[LongestFixedDigits])
+        return ToFixed(LargeNumber(x), decimals);
+
+    decimals = std::clamp(decimals, 0, ExactDigits);
+    const double scaled = std::abs(x) * PowersOfTen[decimals];
+    if (scaled >= PowersOfTen[ExactDigits])
+        return fmt::format("{:.{}f}", x, decimals);
+
+    // 1.005 is stored as a hair less, and still has to round up.
+    constexpr double Hair = 1 + 2 * std::numeric_limits<double>::epsilon();
+    const auto units = static_cast<std::int64_t>(scaled * Hair + 0.5);
+    std::string text = fmt::format_int(units).str();
+    if (std::ssize(text) <= decimals)
+        text.insert(0, decimals + 1 - text.size(), '0');
+    if (decimals > 0)
+        text.insert(text.size() - decimals, 1, '.');
+    return x < 0 && units != 0 ? '-' + text : text;
+}
+
+std::string ToFixed(LargeNumber x, int decimals)
+{
+    if (x.exponent >= LongestFixedDigits)
+        return ToFixed(x.mantissa, decimals) + 'e' + std::to_string(x.exponent);
+    return ToFixed(x.ToDouble(), decimals);
+}
+
+std::string ToString(LargeNumber x)
+{
+    if (x.exponent > -ExactDigits && x.exponent < ExactDigits)
+        return fmt::format("{}", x.ToDouble());
+    return fmt::format("{}e{}", x.mantissa, x.exponent);
+}
+
+std::ostream& operator<<(std::ostream& stream, LargeNumber x)
+{
+    return stream << ToString(x);
+}
+
+} // namespace zendrik
