@@ -107,7 +107,7 @@ def shaded(color):
     return linear(lighten(color, 0.4), color, darken(color, 0.3))
 
 
-def _shape(tag, fill, stroke, width, opacity, **geometry):
+def _shape(tag, fill, stroke, width, opacity, /, **geometry):
     return element(
         tag,
         **geometry,
