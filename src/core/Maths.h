@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/Color.h"
+#include "core/LargeNumber.h"
+
+#include <climits>
+#include <string>
+
+namespace zendrik {
+
+namespace Methods {
+
+/// Buys as many levels as `currency` affords, where the level after L costs `b` × `r`^L, and returns how many.
+/// An amount that is not finite buys nothing.
+int BuyMax(LargeNumber& currency, LargeNumber b, LargeNumber r, int& level, int maxLevel = INT_MAX);
+int BuyMax(LargeNumber& currency, LargeNumber b, LargeNumber r, LargeNumber& level);
+
+/// From 0 to 1; empty below a thousandth, and without a capacity.
+float ProgressBarByFill(LargeNumber value, LargeNumber capacity);
+/// Progress by orders of magnitude: "50.00%" for 99 of 9,999.
+std::string LogPercent(LargeNumber value, LargeNumber target);
+
+/// Red, magenta, blue, cyan, green, yellow and red again as `t` goes from 0 to 1.
+Color RainbowLerp(float t);
+
+constexpr float DefaultSmoothingSpeed = 25;
+
+/// Moves `v` by the share `speed` × `step` of its way to `target`; a share above 1 overshoots.
+template <std::floating_point Real>
+constexpr void Smooth(Real& v, std::type_identity_t<Real> target, float speed, float step)
+{
+    v += (target - v) * (step * speed);
+}
+
+/// Degrees, reduced to above -360 and at most 180.
+float WrapAngle(float angle);
+
+} // namespace Methods
+
+/// Angles are in degrees.
+namespace Trig {
+
+float TriangleHyp(float adj, float opp);
+/// The root of the sum of the squares, like `TriangleHyp`.
+float TriangleOpp(float adj, float hyp);
+/// `hyp` times the sine of `angle`.
+float TriangleAdj(float angle, float hyp);
+float SOH(float opp, float hyp);
+float ArcTan(float opp, float adj);
+
+} // namespace Trig
+} // namespace zendrik

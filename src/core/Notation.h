@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/Array.h"
+#include "core/LargeNumber.h"
+
+#include <string>
+
+namespace zendrik {
+
+/// Saved by number: add new ones at the end.
+enum class Notation {
+    Standard,
+    Scientific,
+    MixedScientific,
+    Engineering,
+    MixedEngineering,
+    Logarithmic,
+    Letter,
+    Flask,
+    Plovnik,
+};
+
+inline constexpr auto NotationLabels = Table<const char*>({
+    "Standard",
+    "Scientific",
+    "Mixed Scientific",
+    "Engineering",
+    "Mixed Engineering",
+    "Logarithmic",
+    "Letter",
+    "[TROLL] Flask",
+    "[TROLL] plovnik lol",
+});
+constexpr int NotationCount = NotationLabels.Length;
+
+/// Where Mixed Scientific changes from Standard to Scientific.
+struct MixedThreshold {
+    const char* label;
+    LargeNumber value;
+};
+
+inline constexpr auto MixedThresholds = Table<MixedThreshold>({
+    {.label = "1.00e50", .value = 1e50},
+    {.label = "1.00e100", .value = 1e100},
+    {.label = "1.00e200", .value = 1e200},
+    {.label = "1.00e308", .value = 1e308},
+    {.label = "1.00e500", .value = LargeNumber::Scientific(1, 500)},
+});
+constexpr int MixedThresholdCount = MixedThresholds.Length;
+
+/// The player's settings for numbers, as they are saved.
+struct NumberStyle {
+    int notation = 0;      ///< A `Notation`.
+    int mixedNotation = 0; ///< A row of `MixedThresholds`.
+    bool monospace = true;
+
+    constexpr NumberStyle With(Notation other) const { return {static_cast<int>(other), mixedNotation, monospace}; }
+};
+
+/// What one label asks of a number.
+struct Digits {
+    int mantissaDigits = 3;    ///< Decimals from one million up; Standard and Logarithmic always show three.
+    int normalDigits = 2;      ///< Decimals below one million.
+    bool monospace = true;     ///< Whether the player's monospace setting applies.
+    bool moreDecimals = false; ///< Shows 0.000123 as 1.230e-4.
+};
+
+namespace Methods {
+
+/// Grouped digits below one million, the player's notation from there; "NaN" or "Infinity" when not finite.
+std::string Notate(const NumberStyle& style, LargeNumber number, Digits digits = {});
+/// Like `Notate`, but from one million up always a rounded mantissa and an exponent.
+std::string NotateDouble(const NumberStyle& style, double number, Digits digits = {});
+/// A short form without markup that ignores the settings.
+std::string NotateDiscord(LargeNumber number);
+
+/// The Standard suffix of 10^`exponent`: "M", "QaDc", "MI-U".
+std::string GetAbbreviation(std::int64_t exponent);
+/// Wraps `text` in the monospace tag if both the player and the caller want it.
+std::string mspace(const NumberStyle& style, std::string text, bool monospace = true);
+/// "1,234.50"
+std::string Grouped(double number, int decimals = 0);
+
+} // namespace Methods
+} // namespace zendrik
