@@ -29,7 +29,7 @@ constexpr int FlaskIceUpgradeCount = 6;
 constexpr int TubeIceUpgradeCount = 13;
 
 constexpr int ZoneCount = 7;
-constexpr int MaxStage = 10'000'000;
+constexpr int MaxStage = 500;
 constexpr int CauldronCount = 24;
 constexpr int PotionCount = 12;
 constexpr int SkillCount = 70;

@@ -1,0 +1,169 @@
+#include "core/Repair.h"
+
+#include "core/PlayerData.h"
+#include "core/PremiumData.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zendrik::Repair {
+namespace {
+
+constexpr int FlasksTutorialEnd = 52;
+constexpr int TubesTutorialEnd = 69;
+constexpr int MaxAutoDeployLevel = 100;
+constexpr int MaxSolitaireAttempts = 3;
+constexpr int LastNotation = 8;
+constexpr int LastMixedNotation = 4;
+constexpr int LastFullscreenSetting = 2;
+constexpr float MaxFpsTarget = 1'000;
+/// A highest stage above this is taken for damage, not for progress.
+constexpr int AbsurdStage = 10'000'000;
+// Out of reach in play, and low enough that counting on, or summing an array of levels, does not overflow.
+constexpr int MaxLevel = 100'000'000;
+constexpr int MaxPrestiges = 2'000'000'000;
+
+/// Applies `repair` to a value, or to each element of an array that may be absent.
+void ForEach(auto& field, auto repair)
+{
+    if constexpr (requires { field.has_value(); }) {
+        if (field)
+            ForEach(*field, repair);
+    } else if constexpr (requires { field.begin(); }) {
+        std::for_each(field.begin(), field.end(), repair);
+    } else {
+        repair(field);
+    }
+}
+
+template <typename T>
+void Clamp(auto& field, T lowest, T highest)
+{
+    ForEach(field, [=](T& value) { value = std::isnan(value) ? lowest : std::clamp(value, lowest, highest); });
+}
+
+void ClampLevels(auto&... fields)
+{
+    (Clamp(fields, 0, MaxLevel), ...);
+}
+
+void ZeroUnlessFinite(auto&... fields)
+{
+    const auto repair = [](auto& value) {
+        if (!std::isfinite(static_cast<double>(value)))
+            value = 0;
+    };
+    (ForEach(fields, repair), ...);
+}
+
+void ZeroIfNaN(auto&... fields)
+{
+    const auto repair = [](LargeNumber& value) {
+        if (value.IsNaN())
+            value = 0;
+    };
+    (ForEach(fields, repair), ...);
+}
+
+void FirstChoiceUnlessKnown(int& choice, int last)
+{
+    if (choice < 0 || choice > last)
+        choice = 0;
+}
+
+/// The fields that a layer and its parked Freeze Mode state have in common.
+void RepairLevelsAndStages(auto& record)
+{
+    ClampLevels(record.NormalUpgradeLevel, record.FlaskUniqueUpgradeLevel, record.TubesUniqueUpgradeLevel,
+                record.AssemblyJuiceMystical, record.AssemblyJuiceMysticalCap, record.SimulationUpgradeLevels,
+                record.SimulationRewardLevels);
+    Clamp(record.CurrentStage, 0, MaxStage);
+    ForEach(record.HighestStage,
+            [](int& stage) { stage = stage < 0 || stage > AbsurdStage ? 1 : std::min(stage, MaxStage + 1); });
+}
+
+void RepairLayer(Data& data, ContentLayer layer)
+{
+    data.ItemPromotion = layer;
+    Clamp(data.tutorial, 0, layer == ContentLayer::Flasks ? FlasksTutorialEnd : TubesTutorialEnd);
+
+    Clamp(data.CurrentResearch, 0, TierCount);
+    Clamp(data.HighestResearch, 0, TierCount);
+    if (data.CurrentResearch == TierCount)
+        data.Researching = false;
+    Clamp(data.CraftingSlots, 1, MaxCraftingSlots);
+    Clamp(data.CraftingSlotID, -1, TierCount);
+    Clamp(data.TimesPrestiged, 0, MaxPrestiges);
+    Clamp(data.CurrentZone, 1, ZoneCount);
+
+    RepairLevelsAndStages(data);
+    ClampLevels(data.BurnSpeedLevel, data.FuelGainsLevel, data.IceMakerUpgrade);
+    Clamp(data.AutoDeploySpeedLevel, 0, MaxAutoDeployLevel);
+
+    Clamp(data.AcceleratorSlider, 0.0f, 1.0f);
+    Clamp(data.AutoDeployRate, 0.0f, 1.0f);
+    ZeroUnlessFinite(data.CraftingResearchAdTimer, data.FireBurningAdTimer, data.FreezeModeTime,
+                     data.AssemblyRefundCooldown, data.AssemblyProcessingChargeTime);
+
+    RepairLevelsAndStages(data.FreezeData);
+    Clamp(data.FreezeData.CurrentZone, 0, ZoneCount);
+}
+
+void RepairShared(GlobalData& shared)
+{
+    FirstChoiceUnlessKnown(shared.notation, LastNotation);
+    FirstChoiceUnlessKnown(shared.mixedNotation, LastMixedNotation);
+    FirstChoiceUnlessKnown(shared.FullscreenSetting, LastFullscreenSetting);
+
+    ZeroUnlessFinite(shared.fpsTarget, shared.GameSpeed, shared.UIScaleChangeAndroid, shared.SolitaireCooldown,
+                     shared.DarkFlaskData.DarkIceAgeTime, shared.DarkTubeData.DarkIceAgeTime);
+    shared.fpsTarget = shared.fpsTarget >= 1 ? std::min(shared.fpsTarget, MaxFpsTarget) : DefaultFpsTarget;
+    shared.GameSpeed = shared.GameSpeed > 0 ? std::clamp(shared.GameSpeed, MinGameSpeed, MaxGameSpeed) : 1;
+    // The scale is 1 / (slider + 1).
+    if (shared.UIScaleChangeAndroid <= -1)
+        shared.UIScaleChangeAndroid = 0;
+
+    Clamp(shared.SolitaireAttempts, 0, MaxSolitaireAttempts);
+    ClampLevels(shared.FireTubeSharedUpgradeLevels);
+}
+
+} // namespace
+
+void TryCatches(PlayerData& player)
+{
+    if (player.CurrentItem != ContentLayer::Tubes)
+        player.CurrentItem = ContentLayer::Flasks;
+    RepairLayer(player.Flasks, ContentLayer::Flasks);
+    RepairLayer(player.Tubes, ContentLayer::Tubes);
+    RepairShared(player.Shared);
+}
+
+void TryCatches(PremiumData& premium)
+{
+    ClampLevels(premium.DiamondFlaskUpgradeLevels, premium.DiamondTubeUpgradeLevels);
+    ZeroUnlessFinite(premium.ResetFlaskUpgradesCooldown, premium.ResetTubeUpgradesCooldown, premium.DiamondFlasksSpent,
+                     premium.DiamondTubesSpent, premium.DiamondFlasksEnergySpent, premium.DiamondTubesEnergySpent);
+}
+
+void CheckData(Data& data)
+{
+    data.CraftingSlots = std::min(data.CraftingSlots, MaxCraftingSlots);
+    for (int& tier : data.CraftingSlotID)
+        tier = std::min(tier, TierCount);
+    for (int& stage : data.HighestStage) {
+        if (stage == 0 || stage > AbsurdStage)
+            stage = 1;
+    }
+    for (LargeNumber& count : data.Items) {
+        if (count < 0 || count.IsNaN())
+            count = 1;
+    }
+}
+
+void NaNChecker(Data& data)
+{
+    ZeroIfNaN(data.Ice, data.IceTotal, data.SkillShards, data.GoldenItems, data.GoldenItemsTotal, data.SkillXP,
+              data.SkillTubes);
+}
+
+} // namespace zendrik::Repair
