@@ -1,13 +1,15 @@
 """Small things that many pictures share. Each function returns a fragment that fills the canvas."""
 
 from svg import (
-    DIAMOND, FIRE, GOLD, ICE, INK, NIGHT, STEEL, WHITE, YELLOW,
-    around, circle, darken, lighten, line, linear, mix, path, rect, shaded, sparkle, star_outline,
+    DIAMOND, FIRE, GOLD, ICE, INK, NIGHT, STEEL, WHITE, WOOD, YELLOW,
+    around, circle, darken, lighten, line, linear, mix, outline, path, place, polar, rect, shaded, sparkle,
+    star_outline,
 )
 
 BOLT = "M41 3 10 37H28L22 61 54 25H35Z"
 CHECK = "M11 34 26 49 53 16"
 CRESCENT = "M30 6A27 27 0 1 0 58 37 21 21 0 0 1 30 6Z"
+GEM = "M17 9H47L61 25 32 58 3 25Z"
 QUESTION = "M19 20C19 4 45 4 45 20 45 30 32 29 32 41M32 56v.1"
 
 
@@ -31,15 +33,14 @@ def bolt(color):
 
 
 def gem(color=DIAMOND):
-    edge = "M17 9H47L61 25 32 58 3 25Z"
     return (
-        path(edge, color)
+        path(GEM, color)
         + path("M17 9 21 25H3ZM47 9 43 25 32 9Z", lighten(color, 0.45))
         + path("M32 9 43 25H21Z", lighten(color, 0.8))
         + path("M3 25H21L32 58Z", darken(color, 0.18))
         + path("M43 25H61L32 58Z", darken(color, 0.42))
         + path("M21 25H43L32 58Z", linear(lighten(color, 0.35), color))
-        + line(edge, lighten(color, 0.75), 2.4)
+        + line(GEM, lighten(color, 0.75), 2.4)
         + sparkle(17, 17, 7)
     )
 
@@ -103,3 +104,58 @@ def padlock(color=STEEL):
         + circle(32, 41, 5, INK)
         + rect(29.5, 42, 5, 11, 2, INK)
     )
+
+
+def sword():
+    """Upright; turn it with `place`."""
+    return (
+        stroked("M32 46V58", WOOD, 6)
+        + solid("M32 2 39 11V44H25V11Z", lighten(STEEL, 0.5))
+        + path("M32 2 39 11V44H32Z", NIGHT, opacity=0.2)
+        + stroked("M19 45H45", GOLD, 6)
+        + circle(32, 59, 4.5, GOLD)
+    )
+
+
+def shield(color):
+    return solid("M32 4Q43 12 56 12C56 38 50 51 32 60 14 51 8 38 8 12Q21 12 32 4Z", color) + path(
+        "M32 12Q24 17 15 18C16 36 20 46 32 53Z", WHITE, opacity=0.45
+    )
+
+
+def skull():
+    return (
+        solid("M32 5C62 5 64 40 47 46V58H17V46C0 40 2 5 32 5Z", lighten(STEEL, 0.7))
+        + circle(21, 30, 7, INK)
+        + circle(43, 30, 7, INK)
+        + path("M32 37 36 44H28Z", INK)
+        + line("M27 51v7M37 51v7", INK, 3)
+    )
+
+
+def stopwatch(color):
+    return (
+        stroked("M25 5H39M32 5V14", color, 6)
+        + circle(32, 37, 26, NIGHT)
+        + circle(32, 37, 21, WHITE, color, 6)
+        + line("M32 24V37L41 43", INK, 5)
+    )
+
+
+def cross(color):
+    return solid("M23 6H41V23H58V41H41V58H23V41H6V23H23Z", color)
+
+
+def chevrons(color):
+    """Two arrowheads pointing up."""
+    return solid("M32 30 56 48V61L32 45 8 61V48Z", color) + solid("M32 4 56 22V35L32 19 8 35V22Z", color)
+
+
+def gear(color):
+    tooth = ((22, -15), (29, -9), (29, 9), (22, 15))
+    edge = outline(polar(radius, 45 * i + angle) for i in range(8) for radius, angle in tooth)
+    return solid(edge, color) + circle(32, 32, 10, NIGHT, darken(color, 0.35), 4)
+
+
+def crossed_swords():
+    return place(sword(), size=76, turn=-45) + place(sword(), size=76, turn=45)

@@ -4,7 +4,7 @@ from typing import Callable, NamedTuple
 
 import emblems
 from svg import (
-    DIAMOND, FIRE, GLASS, GOLD, GREEN, ICE, MYSTIC, SLATE, STEEL, TIER_COLORS, WHITE,
+    DIAMOND, FIRE, GLASS, GOLD, GREEN, ICE, MYSTIC, NIGHT, SLATE, STEEL, TIER_COLORS, WHITE,
     circle, darken, ellipse, glow, is_dark, lighten, line, linear, mix, path, place, rect, sparkle,
 )
 
@@ -89,7 +89,7 @@ def liquid(shape, color, level=None):
     surface = SLATE if is_dark(color) else lighten(color, 0.55)
     return (
         path(body, linear(top, color, darken(color, 0.3)))
-        + path(body, linear((WHITE, 0.15), (color, 0), (darken(color, 0.8), 0.35), to=(1, 0)))
+        + path(body, linear((color, 0.3), (color, 0), (darken(color, 0.7), 0.4), to=(1, 0)))
         + ellipse(32, level, half - 0.5, 2.2, linear(top, surface), surface, 0.7)
         + bubbles
     )
@@ -98,7 +98,8 @@ def liquid(shape, color, level=None):
 def glass(shape, color=GLASS):
     """The empty vessel, drawn over its contents."""
     return (
-        path(shape.wall, linear((color, 0.2), (color, 0.03), (color, 0.12), to=(1, 0)))
+        path(shape.wall, linear((color, 0.16), (color, 0), (color, 0.1), to=(1, 0)))
+        + line(shape.wall, NIGHT, 4.6, 0.45)
         + (line(shape.scale, WHITE, 1.2, 0.7) if shape.scale else "")
         + line(shape.shine, WHITE, 2, 0.6)
         + line(shape.wall, linear(lighten(color, 0.7), color, darken(color, 0.2), to=(1, 1)), 2.6)
@@ -149,7 +150,7 @@ def sheet(shape):
         17: _covered(shape, emblems.stroked(emblems.QUESTION, GLASS, 10)),
         **{18 + tier: frozen(shape, color) for tier, color in enumerate(TIER_COLORS)},
         27: _rainbow(shape) + place(emblems.stroked(emblems.CHECK, GREEN, 12), *shape.badge, 31),
-        28: marked(shape, DIAMOND, emblems.gem()),
+        28: marked(shape, DIAMOND, line(emblems.GEM, NIGHT, 7) + emblems.gem()),
         29: glow(MYSTIC, strength=0.8) + marked(shape, DARK, emblems.crescent(lighten(MYSTIC, 0.4))),
         "glass": glass(shape),
         "liquid": _full(shape),
