@@ -19,11 +19,12 @@ LETTERS = (
 
 
 def _charged_flask():
-    return vessel(FLASK, GREEN_ENERGY) + place(path(emblems.BOLT, WHITE, darken(GREEN_ENERGY, 0.65), 5), 32, 45, 26)
+    plain = FLASK._replace(scale="", level=29, bubbles=((44, 53, 2), (20, 54, 1.3), (34, 22, 1.6), (35, 14, 1.1)))
+    return vessel(plain, GREEN_ENERGY) + place(path(emblems.BOLT, darken(GREEN_ENERGY, 0.88)), 32, 45, 27)
 
 
 def icon():
-    stars = "".join(circle(x, y, 0.7, GLASS) for x, y in ((9, 33), (21, 8), (55, 33), (45, 25), (43, 7)))
+    stars = "".join(circle(x, y, 0.7, GLASS) for x, y in ((9, 33), (55, 33), (46, 25)))
     return (
         rect(1, 1, 62, 62, 14, linear("#141c44", "#2a1a5e"), "#3d4888", 1)
         + glow(GREEN_ENERGY, 32, 37, 26, 0.4)

@@ -3,7 +3,7 @@
 import emblems
 from svg import (
     BLUE_ENERGY, GREEN_ENERGY, INK, ORANGE, RED_ENERGY, WHITE,
-    around, circle, darken, ellipse, glow, lighten, line, linear, path, place, radial, sparkle,
+    around, circle, darken, ellipse, glow, lighten, line, linear, path, place, radial, rect, sparkle,
 )
 
 
@@ -31,12 +31,12 @@ def dark_matter(color):
 
 def accelerator(color=WHITE, core=None):
     """A ring of magnets round a core, by default a double arrow."""
-    magnet = path("M25 2H39L37.5 14H26.5Z", lighten(color, 0.7))
+    magnet = rect(28.5, 1.5, 7, 11, 2, linear(lighten(color, 0.75), color))
     core = core or line("M14 34 32 16 50 34M14 53 32 35 50 53", color, 11)
     return (
-        circle(32, 32, 24, darken(color, 0.8), darken(color, 0.22), 6.5)
-        + place(around(magnet, 4), turn=45)
-        + place(core, 32, 31.5, 33)
+        circle(32, 32, 25, darken(color, 0.85), darken(color, 0.25), 4.5)
+        + around(magnet, 10)
+        + place(core, 32, 31.5, 35)
     )
 
 

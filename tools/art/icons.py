@@ -93,7 +93,7 @@ def _rocket():
         + path("M32-2Q39 4 41.5 12H22.5Q25 4 32-2Z", RED)
         + circle(32, 25, 6, shaded(BLUE), SLATE, 2.5)
     )
-    return place(ship, 33, 31, 70, 45) + sparkle(11, 12, 7, GOLD) + sparkle(55, 53, 5)
+    return place(ship, 34, 30, 64, 45) + sparkle(11, 12, 7, GOLD) + sparkle(55, 53, 5)
 
 
 def _tiles():
@@ -107,7 +107,7 @@ def _key():
         + circle(32, 15, 15, shaded(GOLD), lighten(GOLD, 0.55))
         + circle(32, 13, 6, NIGHT)
     )
-    return place(key, 33, 33, 68, -45) + sparkle(52, 13, 9)
+    return place(key, 30, 32, 64, -45) + sparkle(52, 13, 9)
 
 
 def _trophy():
@@ -142,7 +142,7 @@ def _cards():
         return rect(14, 6, 36, 52, 5, linear(WHITE, GLASS), SLATE, 1.5) + face
 
     spade = path("M32 16C12 32 22 46 31 38L28 47H36L33 38C42 46 52 32 32 16Z", INK)
-    return place(card(spade), 23, 31, 60, -16) + place(card(place(emblems.heart(RED), size=28)), 41, 34, 60, 14)
+    return place(card(place(spade, 26, 24, 46)), 23, 31, 60, -16) + place(card(place(emblems.heart(RED), size=28)), 41, 34, 60, 14)
 
 
 def _chat():
@@ -169,7 +169,7 @@ def pictures():
         "assembly": _factory(),
         "juice": assembly.juice(ORANGE),
         "samples": assembly.all_samples(),
-        "warehouse": _crate(17, 47) + _crate(47, 47) + _crate(32, 17),
+        "warehouse": _crate(17.5, 46) + _crate(46.5, 46) + _crate(32, 17.5),
         "adventure": _compass(),
         "arena": emblems.crossed_swords(),
         "autodeploy": _robot(),

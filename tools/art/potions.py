@@ -5,7 +5,7 @@ from typing import NamedTuple
 import emblems
 import shards
 from svg import (
-    BLUE_ENERGY, GLASS, GOLD, MYSTIC, NIGHT, SINGULARITY, STEEL, WHITE, WOOD,
+    BLUE_ENERGY, GLASS, GOLD, MYSTIC, NIGHT, RED, SINGULARITY, STEEL, WHITE, WOOD,
     circle, darken, ellipse, lighten, line, linear, path, place, rect, shaded,
 )
 
@@ -42,9 +42,9 @@ def potion(bottle, color, emblem):
     )
 
 
-def _heap():
-    flask = emblems.solid("M24 6H40V24L56 58H8L24 24Z", "#fff3d6")
-    return place(flask, 14, 42, 36) + place(flask, 50, 42, 36) + place(flask, 32, 26, 50)
+def _three_tubes():
+    tube = emblems.solid("M23 6H41V50a9 9 0 0 1-18 0Z", WHITE) + path("M25 24H39V50a7 7 0 0 1-14 0Z", RED)
+    return "".join(place(tube, x) for x in (7, 32, 57))
 
 
 def _book():
@@ -57,7 +57,7 @@ def pictures():
         (ROUND, "#f0342b", place(emblems.sword(), size=80, turn=45)),  # Attack
         (SQUARE, "#ff9526", emblems.stopwatch("#ffe27a")),  # Crafting Speed
         (ROUND, "#3f6dff", emblems.shield("#d4e2ff")),  # Protection
-        (SQUARE, "#b9e01e", _heap()),  # Crafting Count
+        (SQUARE, "#b9e01e", _three_tubes()),  # Crafting Count
         (ROUND, "#ff7fb4", emblems.heart("#ff2d4f")),  # HP
         (SQUARE, "#17c9c0", place(emblems.chevrons(WHITE), turn=90)),  # Skill Speed
         (ROUND, "#2bdc4a", emblems.cross("#f0fff0")),  # Regeneration

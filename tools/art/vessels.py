@@ -10,6 +10,7 @@ from svg import (
 
 FUEL = "#a8621c"
 DARK = "#2a0f52"
+FROST = "#3d9bff"
 
 
 class Vessel(NamedTuple):
@@ -81,6 +82,8 @@ def liquid(shape, color, level=None):
     level = level or shape.level
     half = shape.half_width(level)
     top = lighten(color, 0.2)
+    if color == WHITE:
+        color = mix(WHITE, STEEL, 0.3)  # Leaves room for the highlights.
     body = _body(shape, level)
     bubbles = "".join(
         circle(x, y, r, WHITE, lighten(color, 0.7), 0.6, 0.35) if y > level else circle(x, y, r, lighten(color, 0.4))
@@ -114,13 +117,13 @@ def vessel(shape, color, glass_color=GLASS):
 
 def marked(shape, color, mark):
     """A special item: tinted glass, and a mark that tells it apart without its colour."""
-    return vessel(shape, color, lighten(color, 0.65)) + place(mark, *shape.badge, 31)
+    return vessel(shape, color, lighten(MYSTIC if is_dark(color) else color, 0.65)) + place(mark, *shape.badge, 31)
 
 
 def frozen(shape, color):
     """An item inside a block of ice."""
     return (
-        rect(3, 5, 58, 56, 10, linear((ICE, 0.6), (ICE, 0.25), (ICE, 0.5), to=(1, 1)))
+        rect(3, 5, 58, 56, 10, linear((ICE, 0.85), (FROST, 0.45), (FROST, 0.8), to=(1, 1)))
         + place(vessel(shape, color), 32, 34, 50)
         + rect(3, 5, 58, 56, 10, None, lighten(ICE, 0.4), 2)
         + path("M3 15Q3 4 13 4H51Q61 4 61 15L58 26 55 14 51 20 47 11H19L15 19 11 13 7 27Z", linear(WHITE, ICE))
