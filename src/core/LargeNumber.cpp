@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fmt/format.h>
+#include <numbers>
 #include <ostream>
 #include <type_traits>
 
@@ -17,23 +18,27 @@ constexpr int ExactDigits = 14;
 constexpr int DoubleRange = 300;
 constexpr int LongestFixedDigits = 21;
 
+/// 10^(`whole` + `rest`). The two stay apart so that a large exponent does not crowd out the mantissa's digits.
+LargeNumber TenToThe(double whole, double rest)
+{
+    const double carry = std::floor(rest);
+    return LargeNumber::Scientific(std::exp((rest - carry) * std::numbers::ln10),
+                                   static_cast<std::int64_t>(whole + carry));
+}
+
 LargeNumber PowOfPositive(LargeNumber base, double power)
 {
-    const double exponent = static_cast<double>(base.exponent);
-    const double fromMantissa = power * std::log10(base.mantissa);
-    const double fromExponent = power * exponent;
-    if (!(std::abs(fromExponent) + std::abs(fromMantissa) < 2.0 * LargeNumber::MaxExponent)) {
-        const double logarithm = base == 1 ? 0 : power * Log10(base);
-        if (std::abs(logarithm) > LargeNumber::MaxExponent)
-            return logarithm > 0 ? LargeNumber::Infinity() : 0;
-        return LargeNumber::Scientific(std::pow(10, logarithm - std::floor(logarithm)),
-                                       static_cast<std::int64_t>(std::floor(logarithm)));
+    const double fromMantissa = power * (std::log(base.mantissa) * std::numbers::log10e);
+    const double fromExponent = power * static_cast<double>(base.exponent);
+    if (std::abs(fromExponent) + std::abs(fromMantissa) < LargeNumber::MaxExponent) {
+        const double whole = std::floor(fromExponent);
+        return TenToThe(whole, fromExponent - whole + fromMantissa);
     }
-    // The whole part is set aside first, so that a large exponent does not crowd out the mantissa's digits.
-    const double whole = std::floor(fromExponent);
-    const double rest = fromExponent - whole + fromMantissa;
-    const double carry = std::floor(rest);
-    return LargeNumber::Scientific(std::pow(10, rest - carry), static_cast<std::int64_t>(whole + carry));
+
+    const double logarithm = base == 1 ? 0 : power * Log10(base);
+    if (std::abs(logarithm) > LargeNumber::MaxExponent)
+        return logarithm > 0 ? LargeNumber::Infinity() : 0;
+    return TenToThe(0, logarithm);
 }
 
 } // namespace

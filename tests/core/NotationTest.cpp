@@ -1,0 +1,92 @@
+#include "core/Notation.h"
+
+#include "core/Words.h"
+
+#include <gtest/gtest.h>
+
+namespace zendrik {
+namespace {
+
+using namespace Methods;
+using enum Notation;
+
+constexpr NumberStyle Bare{.monospace = false};
+
+TEST(Notation, WritesEachNotation)
+{
+    constexpr LargeNumber Billions = 12'345'678'901;
+    constexpr LargeNumber Vast = LargeNumber::Scientific(4.5, 1234);
+    const struct {
+        Notation notation;
+        LargeNumber number;
+        std::string text;
+        Digits digits = {};
+    } cases[] = {
+        {Standard, Billions, "12.346B", {.mantissaDigits = 1}},
+        {Standard, Vast, "45.000DcQe"},
+        {Standard, 1e302, "100.000NNn"},
+        {Standard, -1e6, "-1.000M"},
+        {Standard, 999'950, "1.000M"},
+        {Standard, 999'899, "999,899.00"},
+        {Standard, -999'950, "-999,950.00"},
+        {Standard, 123'456.789, "123,456.79"},
+        {Standard, 2.5, "3", {.normalDigits = 0}},
+        {Standard, -0.000123, "0.00"},
+        {Standard, 0.000123, "1.230e-4", {.moreDecimals = true}},
+        {Standard, 0, "0.00", {.moreDecimals = true}},
+        {Scientific, Billions, "1.234e10"},
+        {Scientific, Vast, "4.500e1,234"},
+        {Scientific, 1.001e6, "1.001e6"},
+        {Scientific, 9.996e6, "10.00e6", {.mantissaDigits = 2}},
+        {MixedScientific, 1e50, "100.000QtDc"},
+        {MixedScientific, 1.001e50, "1.001e50"},
+        {Engineering, Billions, "12.346e9"},
+        {MixedEngineering, Billions, "12.346B"},
+        {MixedEngineering, Vast, "45.000e1,233"},
+        {Logarithmic, -Billions, "e10.092"},
+        {Logarithmic, Vast, "e1,234.653"},
+        {Letter, -2e9, "-2.000C"},
+        {Letter, 1e78, "1.000Z"},
+        {Letter, 1e81, "1.000AA"},
+        {Letter, Vast, "45.000OU"},
+        {Notation::Flask,
+         2.5e6,
+         Methods::Flask(2) + '.' + Methods::Flask(5) + 'e' + Methods::Flask(6),
+         {.mantissaDigits = 1}},
+        {Plovnik, Billions, "9+10=21?? how,"},
+        {Notation{NotationCount}, Billions, ""},
+        {Letter, LargeNumber::NaN(), "NaN"},
+        {Standard, -LargeNumber::Infinity(), "-Infinity"},
+    };
+    for (const auto& [notation, number, text, digits] : cases)
+        EXPECT_EQ(Notate(Bare.With(notation), number, digits), text) << number;
+}
+
+TEST(Notation, NamesLargePowers)
+{
+    const std::pair<int, const char*> cases[] = {
+        {18, "Qt"},     {27, "Oc"},     {33, "Dc"},       {153, "Qi"},          {303, "Ce"},
+        {306, "UCe"},   {336, "UDcCe"}, {603, "Dn"},      {1000, "DTgTc"},      {3003, "MI"},
+        {3006, "MI-U"}, {6003, "DMI"},  {30'003, "DcMI"}, {3'000'003, "MC-MI"},
+    };
+    for (const auto& [exponent, name] : cases)
+        EXPECT_EQ(GetAbbreviation(exponent), name);
+}
+
+TEST(Notation, MonospaceCoversTheDigitsOnly)
+{
+    EXPECT_EQ(Notate({}, 2e9), "<mspace=0.6em>2.000</mspace>B");
+    EXPECT_EQ(Notate(NumberStyle{}.With(Scientific), 2e9), "<mspace=0.6em>2.000e9</mspace>");
+    EXPECT_EQ(Notate({}, 2e9, {.monospace = false}), "2.000B");
+}
+
+TEST(Notation, FixedFormsIgnoreTheChosenNotation)
+{
+    EXPECT_EQ(NotateDouble(Bare, 2'500'000), "2.500e6");
+    EXPECT_EQ(NotateDouble(Bare, 9'999'999), "10.000e6");
+    EXPECT_EQ(NotateDiscord(12'345.6), "12,346");
+    EXPECT_EQ(NotateDiscord(1.235e10), "1.24e10");
+}
+
+} // namespace
+} // namespace zendrik
