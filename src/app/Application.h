@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/Scheduler.h"
+#include "platform/Keyboard.h"
+#include "platform/Platform.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zendrik {
+
+class AdManager;
+class Game;
+class MainMenu;
+class SaveSystem;
+class Solitaire;
+
+enum class Scene { LoadingScreen, SampleScene, Solitaire };
+
+std::optional<Scene> SceneNamed(std::string_view name);
+std::string_view GameVersion();
+
+/// The whole program without its window: the active scene, and what outlives a scene.
+class Application {
+public:
+    /// A longer frame is cut to this, so that a hiccup cannot skip past anything.
+    static constexpr double LongestStep = 1.0 / 3;
+
+    /// The first scene starts with the first frame.
+    explicit Application(const Platform& platform, Scene firstScene = Scene::LoadingScreen);
+    ~Application();
+
+    void Frame(double realStep);
+    int TargetFrameRate() const;
+
+    /// Takes effect at the start of the next frame.
+    void LoadScene(Scene next) { nextScene = next; }
+    bool SceneIsEnding() const { return nextScene.has_value(); }
+    bool IsActive(Scene asked) const { return scene == asked; }
+
+    /// Repeated pauses, and resumes without a pause, are ignored: one absence is credited once.
+    void Pause();
+    void Resume();
+    bool IsPaused() const { return paused; }
+    /// Asks to end the program. The game scene refuses until the player has confirmed it.
+    void RequestQuit();
+    bool HasQuit() const { return quit; }
+
+    const Platform& platform;
+    std::string version{GameVersion()};
+    Keyboard keyboard;
+    Scheduler scheduler;
+    bool focused = true;
+    /// Game seconds to a real second.
+    double timeScale = 1;
+    /// The sum of all real frame steps.
+    double realTime = 0;
+
+    std::unique_ptr<SaveSystem> saveSystem;
+    std::unique_ptr<AdManager> adManager;
+    /// Null until a title scene has run; then it stays until the next one replaces it.
+    std::unique_ptr<MainMenu> menu;
+    /// Stays through the card game, which works on its records.
+    std::unique_ptr<Game> game;
+    std::unique_ptr<Solitaire> solitaire;
+
+private:
+    void EnterScene(Scene next);
+    void UpdateScene(double realStep);
+
+    std::optional<Scene> scene;
+    std::optional<Scene> nextScene;
+    bool paused = false;
+    bool quit = false;
+};
+
+} // namespace zendrik

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/PlayerData.h"
+#include "core/PremiumData.h"
+
+namespace zendrik {
+
+class Game;
+
+/// Holds the records, keeps them sound, and runs what belongs to no feature: Energy, play time and the autosave.
+class Controller {
+public:
+    explicit Controller(Game& game) : game(game) {}
+
+    /// Sets `unlocked` once `currency` reaches `limit`, and never clears it.
+    static void UnlockFeature(LargeNumber currency, LargeNumber limit, bool& unlocked);
+
+    /// Takes the records that the title menu chose, or loads the local ones when there was no title menu.
+    void LoadData();
+    /// Repairs the records and makes the layer of `CurrentItem` the active one.
+    void SyncData();
+    void TryCatches();
+    void CheckData();
+    void NaNChecker();
+    /// The last step of the boot, once every feature has started.
+    void FinishBoot();
+
+    void Update();
+    void Pause();
+    void Resume();
+    /// Saves, and tells whether the game may end; if not, the player is asked first.
+    bool RequestQuit();
+
+    /// On the Tubes layer this is the adventure's estimate.
+    LargeNumber EnergyPerSecond() const;
+    /// A build of the 0.9 series never autosaves, and says so in place of the Energy.
+    bool IsRetiredVersion() const;
+
+    bool FireFlasksPopUpShown() const;
+    bool AcceleratorGeneratorsPopUpShown() const;
+    void CloseFireFlaskUnlock() { globalData.CloseFireFlasksUnlock = true; }
+    void CloseAcceleratorGeneratorsUnlock() { globalData.ClosedAcceleratorGenerators = true; }
+    void CloseMainMenu() { patchNotesShown = false; }
+
+    PlayerData playerData;
+    PremiumData premiumData;
+    /// The active layer's record; never null.
+    Data* data = &playerData.Flasks;
+    GlobalData& globalData = playerData.Shared;
+
+    /// False when the records came from the cloud account.
+    bool isLocal = true;
+    bool SafeToQuit = false;
+    bool patchNotesShown = false;
+    bool introAnimationShown = false;
+
+private:
+    void Autosave();
+    void RepairAmounts();
+    void AccrueEnergy();
+    void CountRealTime();
+
+    Game& game;
+    double saveTime = 0;
+    bool closing = false;
+};
+
+} // namespace zendrik

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <memory>
+
+namespace zendrik {
+
+class Achievements;
+class Adventure;
+class Application;
+class Controller;
+class Crafting;
+class Dark;
+class Fire;
+class FlasksAssembly;
+class IAPManager;
+class Ice;
+class Lab;
+class Mastery;
+class Navigation;
+class NewAccelerators;
+class Notifications;
+class Offline;
+class Potions;
+class Prestige;
+class Research;
+class SaveManager;
+class Settings;
+class Simulations;
+class Skilling;
+class Space;
+class TheMap;
+class Tutorial;
+class UnlockEngine;
+
+/// One game scene: the controller and one of each feature. A feature reaches the others through it.
+class Game {
+    // Held out of sight, so that a change to one feature's header does not rebuild every other.
+    struct Features;
+    std::unique_ptr<Features> features;
+
+public:
+    explicit Game(Application& app);
+    ~Game();
+
+    void Boot();
+    void Update(double realStep);
+    int TargetFrameRate() const;
+
+    enum class TimeAway { Ignored, Credited };
+    /// Starts over all that depends on the active layer, after `CurrentItem` or the records have been replaced.
+    void RefreshGame(TimeAway timeAway = TimeAway::Ignored);
+
+    Application& app;
+    const Platform& platform;
+
+    /// This frame's step in seconds: on the wall clock, and scaled by the game speed.
+    double RealDeltaTime = 0;
+    double GameDeltaTime = 0;
+
+    Controller& controller;
+    Navigation& navigation;
+    Notifications& notifications;
+    Settings& settings;
+    SaveManager& saveManager;
+    Research& research;
+    Crafting& crafting;
+    Lab& lab;
+    NewAccelerators& accelerators;
+    Prestige& prestige;
+    Mastery& mastery;
+    Fire& fire;
+    Ice& ice;
+    Dark& dark;
+    FlasksAssembly& assembly;
+    Adventure& adventure;
+    Skilling& skilling;
+    Potions& potions;
+    Simulations& simulations;
+    UnlockEngine& unlockEngine;
+    TheMap& map;
+    Achievements& achievements;
+    Tutorial& tutorial;
+    Offline& offline;
+    IAPManager& shop;
+    Space& space;
+
+private:
+    void StartFeatures();
+};
+
+} // namespace zendrik

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace zendrik {
+
+class Assets;
+class Clock;
+class Config;
+class Device;
+class Log;
+class Preferences;
+class Random;
+
+/// Everything that the game needs of the device it runs on.
+struct Platform {
+    Clock& clock;
+    Random& random;
+    Log& log;
+    Config& config;
+    Preferences& preferences;
+    Device& device;
+    Assets& assets;
+};
+
+} // namespace zendrik
