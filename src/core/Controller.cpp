@@ -138,7 +138,8 @@ void Controller::Pause()
 {
     const DateTime now = game.platform.clock.Now();
     if (!data->UsesNewOffline)
-        game.platform.preferences.Set(fmt::format("OfflineTime{}", static_cast<int>(data->ItemPromotion)), now.ToSerialText());
+        game.platform.preferences.Set(fmt::format("OfflineTime{}", static_cast<int>(data->ItemPromotion)),
+                                      now.ToSerial());
     data->Offline = now;
     data->UsesNewOffline = true;
     globalData.Offline = now;
