@@ -73,13 +73,11 @@ LargeNumber Floor(LargeNumber x)
 LargeNumber Pow(LargeNumber base, LargeNumber power)
 {
     const double y = power.ToDouble();
-    if (base.mantissa == 0 && power > 0)
-        return 0;
-    if (base.mantissa == 0 || !base.IsFinite() || power.IsNaN())
-        return std::pow(base.mantissa, y);
-
     const double decades = std::abs(static_cast<double>(base.exponent)) + 1;
-    if (decades < DoubleRange && decades * std::abs(y) < DoubleRange)
+    const bool fitsDouble = decades < DoubleRange && decades * std::abs(y) < DoubleRange;
+    if (base.mantissa == 0 && power.mantissa > 0)
+        return 0;
+    if (fitsDouble || base.mantissa == 0 || !base.IsFinite() || power.IsNaN())
         return std::pow(base.ToDouble(), y);
     if (base.mantissa > 0)
         return PowOfPositive(base, y);
