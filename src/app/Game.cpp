@@ -12,7 +12,7 @@
 #include "layers/FlasksAssembly.h"
 #include "layers/Ice.h"
 #include "persistence/SaveManager.h"
-#include "platform/Log.h"
+#include "platform/Logger.h"
 #include "premium/AdManager.h"
 #include "premium/IAPManager.h"
 #include "production/Crafting.h"

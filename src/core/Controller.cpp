@@ -7,7 +7,7 @@
 #include "persistence/MainMenu.h"
 #include "persistence/SaveManager.h"
 #include "platform/Clock.h"
-#include "platform/Log.h"
+#include "platform/Logger.h"
 #include "platform/Preferences.h"
 #include "production/Lab.h"
 #include "progression/Offline.h"

@@ -6,7 +6,7 @@ class Assets;
 class Clock;
 class Config;
 class Device;
-class Log;
+class Logger;
 class Preferences;
 class Random;
 
@@ -14,7 +14,7 @@ class Random;
 struct Platform {
     Clock& clock;
     Random& random;
-    Log& log;
+    Logger& log;
     Config& config;
     Preferences& preferences;
     Device& device;

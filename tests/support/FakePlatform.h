@@ -4,7 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Config.h"
 #include "platform/Device.h"
-#include "platform/Log.h"
+#include "platform/Logger.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
@@ -15,7 +15,7 @@
 
 namespace zendrik {
 
-struct FakeLog final : Log {
+struct FakeLog final : Logger {
     void Line(std::string_view text) override { Append(lines, text); }
     void Error(std::string_view text) override { Append(errors, text); }
 

@@ -5,9 +5,9 @@
 namespace zendrik {
 
 /// May be written from any thread.
-class Log {
+class Logger {
 public:
-    virtual ~Log() = default;
+    virtual ~Logger() = default;
     virtual void Line(std::string_view text) = 0;
     virtual void Error(std::string_view text) = 0;
 };
