@@ -161,7 +161,7 @@ private:
 void Require(bool condition, const char* expected)
 {
     if (!condition)
-        throw DecodeError(std::string("Expected ") + expected);
+        throw DecodeError(std::string("expected ") + expected);
 }
 
 /// Each `Read` overwrites a field that still holds its default. Null leaves an array, a text or a record at that.
@@ -322,7 +322,8 @@ bool HasAnyField(const Json& object, const HasFields auto& record)
 template <typename Record>
 std::string ToJson(const Record& record)
 {
-    constexpr std::size_t textBytesPerRecordByte = 5;
+    // Enough for the longest save, and for its Base64 form to take its place.
+    constexpr std::size_t textBytesPerRecordByte = 8;
     Writer writer;
     writer.text.reserve(sizeof(Record) * textBytesPerRecordByte);
     writer.Write(record);
@@ -334,7 +335,7 @@ Record FromJson(std::string_view text)
 {
     const Json json = ParseObject(text);
     Record record;
-    Require(json.empty() || HasAnyField(json, record), "a save of another kind");
+    Require(json.empty() || HasAnyField(json, record), "a member of this kind of save");
     Reader::Read(json, record);
     if constexpr (std::is_same_v<Record, PlayfabData>)
         Reader::ReadMember(json, "userPassword", record.userPassword);

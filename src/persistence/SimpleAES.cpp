@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 namespace zendrik {
 namespace {
@@ -48,32 +47,41 @@ SimpleAES::Key DeriveKey(std::string_view passPhrase)
     return key;
 }
 
-std::optional<std::string> RunCipher(Direction direction, std::string_view input, const SimpleAES::Key& key,
-                                     const SimpleAES::Block& iv)
+// The cipher and the encoder work in place: touching a save's worth of fresh memory costs more than they do.
+
+bool RunCipher(Direction direction, std::string& bytes, const SimpleAES::Key& key, const SimpleAES::Block& iv)
 {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                  EVP_CIPHER_CTX_free);
-    std::string output(input.size() + iv.size(), '\0');
+    using Context = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+    const Context context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const int encrypt = static_cast<int>(direction);
+    const int length = static_cast<int>(bytes.size());
+    bytes.resize(bytes.size() + iv.size());
     int body = 0;
     int tail = 0;
-    const bool done =
-        context
-        && EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(),
-                             static_cast<int>(direction))
-        && EVP_CipherUpdate(context.get(), WritableBytes(output), &body, Bytes(input), static_cast<int>(input.size()))
-        && EVP_CipherFinal_ex(context.get(), WritableBytes(output) + body, &tail);
-    if (!done)
-        return std::nullopt;
-    output.resize(body + tail);
-    return output;
+    const bool done = context
+                      && EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt)
+                      && EVP_CipherUpdate(context.get(), WritableBytes(bytes), &body, Bytes(bytes), length)
+                      && EVP_CipherFinal_ex(context.get(), WritableBytes(bytes) + body, &tail);
+    bytes.resize(body + tail);
+    return done;
 }
 
-std::string ToBase64(std::string_view bytes)
+/// Goes from the last piece to the first, so the longer text overwrites only bytes that are already encoded.
+std::string ToBase64(std::string buffer)
 {
-    const std::size_t groups = (bytes.size() + BytesPerGroup - 1) / BytesPerGroup;
-    std::string text(groups * Base64PerGroup + 1, '\0');
-    text.resize(EVP_EncodeBlock(WritableBytes(text), Bytes(bytes), static_cast<int>(bytes.size())));
-    return text;
+    constexpr std::size_t groupsPerPiece = 1'024;
+    constexpr std::size_t pieceBytes = groupsPerPiece * BytesPerGroup;
+    constexpr std::size_t pieceText = groupsPerPiece * Base64PerGroup;
+    const std::size_t length = buffer.size();
+    buffer.resize((length + BytesPerGroup - 1) / BytesPerGroup * Base64PerGroup);
+    std::array<unsigned char, pieceText + 1> encoded;
+    for (std::size_t piece = (length + pieceBytes - 1) / pieceBytes; piece-- > 0;) {
+        const std::size_t start = piece * pieceBytes;
+        const int count = static_cast<int>(std::min(pieceBytes, length - start));
+        const int written = EVP_EncodeBlock(encoded.data(), Bytes(buffer) + start, count);
+        std::copy_n(encoded.data(), written, WritableBytes(buffer) + piece * pieceText);
+    }
+    return buffer;
 }
 
 std::string FromBase64(std::string_view spacedText)
@@ -102,22 +110,21 @@ SimpleAES::SimpleAES(std::string_view passPhrase, std::string_view initVector) :
     std::copy_n(Bytes(initVector), iv.size(), iv.begin());
 }
 
-std::string SimpleAES::EncryptString(std::string_view plainText) const
+std::string SimpleAES::EncryptString(std::string plainText) const
 {
-    const std::optional<std::string> cipherBytes = RunCipher(Direction::Encrypt, plainText, key, iv);
-    if (!cipherBytes)
+    if (!RunCipher(Direction::Encrypt, plainText, key, iv))
         throw std::runtime_error("AES is not available");
-    return ToBase64(*cipherBytes);
+    return ToBase64(std::move(plainText));
 }
 
 std::string SimpleAES::DecryptString(std::string_view cipherText) const
 {
     if (cipherText.size() > MaxSaveBytes)
         throw DecodeError("The text is too long to be a save");
-    std::optional<std::string> plainText = RunCipher(Direction::Decrypt, FromBase64(cipherText), key, iv);
-    if (!plainText)
+    std::string bytes = FromBase64(cipherText);
+    if (!RunCipher(Direction::Decrypt, bytes, key, iv))
         throw DecodeError("The text is damaged or was made with another key");
-    return std::move(*plainText);
+    return bytes;
 }
 
 } // namespace zendrik

@@ -15,7 +15,7 @@ public:
     /// Throws `std::invalid_argument` unless `initVector` is 16 bytes long.
     SimpleAES(std::string_view passPhrase, std::string_view initVector);
 
-    std::string EncryptString(std::string_view plainText) const;
+    std::string EncryptString(std::string plainText) const;
     /// Skips white space. Throws `DecodeError` for a text that is empty, damaged or made with another key.
     std::string DecryptString(std::string_view cipherText) const;
 

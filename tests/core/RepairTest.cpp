@@ -1,0 +1,72 @@
+#include "core/Repair.h"
+
+#include "core/PlayerData.h"
+#include "core/PremiumData.h"
+#include "core/RecordJson.h"
+
+#include <gtest/gtest.h>
+
+namespace zendrik {
+namespace {
+
+template <typename Record = PlayerData>
+void ExpectRepair(const std::string& stored, const std::string& expected)
+{
+    Record record = FromJson<Record>(stored);
+    Repair::TryCatches(record);
+    EXPECT_TRUE(ToJson(record) == ToJson(FromJson<Record>(expected))) << stored;
+}
+
+TEST(Repair, LeavesSoundRecordsAlone)
+{
+    for (const char* sound :
+         {"{}", R"({"CurrentItem":1,"Flasks":{"tutorial":52,"CurrentResearch":9,"CraftingSlotID":[-1,9]}})",
+          R"({"Tubes":{"tutorial":69,"CurrentZone":7,"CurrentStage":[500],"HighestStage":[501]}})",
+          R"({"Shared":{"notation":8,"mixedNotation":4,"FullscreenSetting":2,"fpsTarget":59.9,"GameSpeed":0.1}})"})
+        ExpectRepair(sound, sound);
+}
+
+TEST(Repair, BringsValuesIntoRange)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"CurrentItem":2,"Flasks":{"ItemPromotion":1},"Tubes":{"ItemPromotion":-4}})", "{}"},
+        {R"({"Flasks":{"tutorial":60},"Tubes":{"tutorial":-1}})", R"({"Flasks":{"tutorial":52}})"},
+        {R"({"Tubes":{"CurrentResearch":12,"Researching":true,"HighestResearch":-1}})",
+         R"({"Tubes":{"CurrentResearch":9}})"},
+        {R"({"Flasks":{"CraftingSlots":0,"CraftingSlotID":[-7,12]}})", R"({"Flasks":{"CraftingSlotID":[-1,9]}})"},
+        {R"({"Tubes":{"CurrentZone":0,"CurrentStage":[-1,900],"HighestStage":[-1,900,10000001]}})",
+         R"({"Tubes":{"CurrentStage":[0,500],"HighestStage":[1,501,1]}})"},
+        {R"({"Tubes":{"FreezeData":{"CurrentZone":8,"CurrentStage":[-3],"NormalUpgradeLevel":[-1]}}})",
+         R"({"Tubes":{"FreezeData":{"CurrentZone":7,"CurrentStage":[],"NormalUpgradeLevel":[]}}})"},
+        {R"({"Tubes":{"AutoDeployRate":["NaN",3],"FreezeModeTime":1e300}})", R"({"Tubes":{"AutoDeployRate":[0,1]}})"},
+        {R"({"Shared":{"notation":9,"mixedNotation":-1,"FullscreenSetting":3,"UIScaleChangeAndroid":-1}})", "{}"},
+        {R"({"Shared":{"fpsTarget":0,"GameSpeed":"NaN"}})", "{}"},
+        {R"({"Shared":{"fpsTarget":"Infinity","GameSpeed":1e30}})", R"({"Shared":{"GameSpeed":5}})"},
+    };
+    for (const auto& [stored, expected] : cases)
+        ExpectRepair(stored, expected);
+    ExpectRepair<PremiumData>(R"({"DiamondTubesSpent":"NaN","DiamondTubeUpgradeLevels":[-2]})", "{}");
+}
+
+TEST(Repair, TheFrameClampsAndTheNaNCheckEachMendTheirOwn)
+{
+    Data data;
+    data.CraftingSlots = 50;
+    data.CraftingSlotID = {{12, -1}};
+    data.Items = {{-3, LargeNumber::NaN(), 7}};
+    data.GoldenItemsTotal = data.SkillTubes[SkillCount - 1] = LargeNumber::NaN();
+
+    Repair::CheckData(data);
+    EXPECT_EQ(data.CraftingSlots, 45);
+    EXPECT_EQ(data.CraftingSlotID, (Array<int, MaxCraftingSlots>{{9, -1}}));
+    EXPECT_EQ(data.Items, (Array<LargeNumber, TierCount>{{1, 1, 7}}));
+    EXPECT_EQ(data.HighestStage[ZoneCount - 1], 1);
+    EXPECT_TRUE(data.GoldenItemsTotal.IsNaN());
+
+    Repair::NaNChecker(data);
+    EXPECT_EQ(data.GoldenItemsTotal, 0);
+    EXPECT_EQ(data.SkillTubes[SkillCount - 1], 0);
+}
+
+} // namespace
+} // namespace zendrik
