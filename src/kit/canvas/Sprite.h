@@ -1,0 +1,39 @@
+#pragma once
+
+#include "kit/canvas/CanvasItem.h"
+
+#include <QColor>
+
+namespace zendrik {
+
+/// One of the game's pictures, such as "flasksheet/3".
+class Sprite : public CanvasItem {
+    Q_OBJECT
+    Q_PROPERTY(QString picture MEMBER picture NOTIFY pictureChanged)
+    /// Multiplies the picture's colours.
+    Q_PROPERTY(QColor tint MEMBER tint NOTIFY lookChanged)
+    /// The fraction of the picture that shows, from the bottom up.
+    Q_PROPERTY(qreal fill MEMBER fill NOTIFY lookChanged)
+    /// Covers the whole item and crops the picture, instead of fitting it in.
+    Q_PROPERTY(bool stretch MEMBER stretch NOTIFY lookChanged)
+
+public:
+    explicit Sprite(QQuickItem* parent = nullptr);
+
+signals:
+    void pictureChanged();
+    void lookChanged();
+
+private:
+    QSGNode* Draw(QSGNode* node) override;
+    void Shown() override { Resolve(); }
+    void Resolve();
+
+    QString picture;
+    QColor tint = Qt::white;
+    qreal fill = 1;
+    bool stretch = false;
+    QSizeF naturalSize;
+};
+
+} // namespace zendrik
