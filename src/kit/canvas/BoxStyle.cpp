@@ -1,7 +1,6 @@
 #include "kit/canvas/BoxStyle.h"
 
 #include <QHashFunctions>
-#include <QSize>
 #include <algorithm>
 #include <cmath>
 
@@ -13,7 +12,8 @@ QRgb BoxStyle::FillAt(qreal fraction) const
         return top;
     // Mixing premultiplied colours keeps a fade to transparent from turning grey.
     const auto mix = [&](int (*channel)(QRgb)) {
-        return qRound(std::lerp(channel(qPremultiply(top)), channel(qPremultiply(bottom)), std::clamp(fraction, 0.0, 1.0)));
+        return qRound(
+            std::lerp(channel(qPremultiply(top)), channel(qPremultiply(bottom)), std::clamp(fraction, 0.0, 1.0)));
     };
     return qUnpremultiply(qRgba(mix(qRed), mix(qGreen), mix(qBlue), mix(qAlpha)));
 }

@@ -6,7 +6,7 @@ namespace zendrik {
 
 CanvasResources* CanvasResources::Find()
 {
-    return QCoreApplication::instance()->findChild<CanvasResources*>(Qt::FindDirectChildrenOnly);
+    return QCoreApplication::instance()->findChild<CanvasResources*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 CanvasResources& CanvasResources::Get()
