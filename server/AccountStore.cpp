@@ -1,0 +1,130 @@
+#include "server/AccountStore.h"
+
+#include "server/Limits.h"
+#include "server/Refusal.h"
+
+namespace zendrik {
+namespace {
+
+constexpr auto Schema = R"(
+    CREATE TABLE IF NOT EXISTS accounts (
+        id            TEXT PRIMARY KEY,
+        title         TEXT NOT NULL,
+        email         TEXT NOT NULL COLLATE NOCASE,
+        username      TEXT NOT NULL COLLATE NOCASE,
+        password_hash TEXT NOT NULL,
+        UNIQUE (title, email),
+        UNIQUE (title, username));
+    CREATE TABLE IF NOT EXISTS tokens (
+        hash        TEXT PRIMARY KEY,
+        account     TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        last_used   REAL NOT NULL DEFAULT (julianday()),
+        last_upload INTEGER NOT NULL DEFAULT 0);
+    CREATE INDEX IF NOT EXISTS tokens_by_account ON tokens (account);
+    CREATE TABLE IF NOT EXISTS data (
+        account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        key     TEXT NOT NULL,
+        value   TEXT NOT NULL,
+        PRIMARY KEY (account, key));
+)";
+
+} // namespace
+
+AccountStore::AccountStore(const std::string& file) : database(file)
+{
+    database.RunScript(Schema);
+}
+
+void AccountStore::Add(const Account& account)
+{
+    const std::scoped_lock lock(mutex);
+    const auto& [id, title, email, username, passwordHash] = account;
+    if (!database.Run("SELECT 1 FROM accounts WHERE title = ? AND email = ?", {title, email}).empty())
+        throw Refusal(HttpStatus::Conflict, "That e-mail address already has an account.");
+    if (!database.Run("SELECT 1 FROM accounts WHERE title = ? AND username = ?", {title, username}).empty())
+        throw Refusal(HttpStatus::Conflict, "That user name is taken.");
+    database.Run("INSERT INTO accounts VALUES (?, ?, ?, ?, ?)", {id, title, email, username, passwordHash});
+}
+
+std::optional<Account> AccountStore::Find(const std::string& title, const std::string& email)
+{
+    enum Column { Id, Username, PasswordHash };
+    const std::scoped_lock lock(mutex);
+    const auto rows =
+        database.Run("SELECT id, username, password_hash FROM accounts WHERE title = ? AND email = ?", {title, email});
+    if (rows.empty())
+        return std::nullopt;
+    const auto& row = rows.front();
+    return Account{
+        .id = row[Id], .title = title, .email = email, .username = row[Username], .passwordHash = row[PasswordHash]};
+}
+
+void AccountStore::AddToken(const std::string& accountId, const std::string& tokenHash)
+{
+    const std::scoped_lock lock(mutex);
+    database.Transact([&] {
+        database.Run("DELETE FROM tokens WHERE hash IN "
+                     "(SELECT hash FROM tokens WHERE account = ? ORDER BY last_used DESC LIMIT -1 OFFSET ?)",
+                     {accountId, limits::TokensPerAccount - 1});
+        database.Run("INSERT INTO tokens (hash, account) VALUES (?, ?)", {tokenHash, accountId});
+    });
+}
+
+std::optional<std::string> AccountStore::TokenOwner(const std::string& tokenHash)
+{
+    const std::scoped_lock lock(mutex);
+    const auto rows = database.Run("SELECT account FROM tokens WHERE hash = ?", {tokenHash});
+    return rows.empty() ? std::nullopt : std::optional(rows.front().front());
+}
+
+AccountValues AccountStore::Values(const std::string& accountId)
+{
+    enum Column { Key, Value };
+    const std::scoped_lock lock(mutex);
+    AccountValues values;
+    for (auto& row : database.Run("SELECT key, value FROM data WHERE account = ?", {accountId}))
+        values[row[Key]] = std::move(row[Value]);
+    return values;
+}
+
+void AccountStore::Apply(const std::string& accountId, const std::string& tokenHash, const Upload& upload)
+{
+    const std::scoped_lock lock(mutex);
+    database.Transact([&] {
+        UseToken(tokenHash, upload.number);
+        for (const auto& [key, value] : upload.changes) {
+            if (value)
+                database.Run("REPLACE INTO data VALUES (?, ?, ?)", {accountId, key, *value});
+            else
+                database.Run("DELETE FROM data WHERE account = ? AND key = ?", {accountId, key});
+        }
+        CheckSize(accountId);
+    });
+}
+
+void AccountStore::UseToken(const std::string& tokenHash, std::optional<std::int64_t> uploadNumber)
+{
+    database.Run("UPDATE tokens SET last_used = julianday() WHERE hash = ?", {tokenHash});
+    if (!uploadNumber)
+        return;
+    const auto advanced =
+        database.Run("UPDATE tokens SET last_upload = ?1 WHERE hash = ?2 AND last_upload <= ?1 RETURNING 1",
+                     {*uploadNumber, tokenHash});
+    if (advanced.empty())
+        throw Refusal(HttpStatus::Conflict, "A newer save has arrived already.");
+}
+
+void AccountStore::CheckSize(const std::string& accountId)
+{
+    enum Column { Keys, Bytes };
+    const auto size =
+        database
+            .Run("SELECT count(*), ifnull(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0) "
+                 "FROM data WHERE account = ?",
+                 {accountId})
+            .front();
+    if (std::stoull(size[Keys]) > limits::AccountKeys || std::stoull(size[Bytes]) > limits::AccountBytes)
+        throw Refusal(HttpStatus::TooLarge, "The account has no room for this much data.");
+}
+
+} // namespace zendrik

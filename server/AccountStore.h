@@ -1,0 +1,51 @@
+#pragma once
+
+#include "server/Database.h"
+
+#include <map>
+#include <mutex>
+#include <optional>
+
+namespace zendrik {
+
+struct Account {
+    std::string id;
+    std::string title;
+    std::string email;
+    std::string username;
+    std::string passwordHash;
+};
+
+using AccountValues = std::map<std::string, std::string>;
+
+struct Upload {
+    std::map<std::string, std::optional<std::string>> changes; ///< A key without a value is removed.
+    std::optional<std::int64_t> number;                        ///< Its place among the uploads made with one token.
+};
+
+/// All that is kept on disk. Safe to use from several threads; a change is synced before its call returns.
+class AccountStore {
+public:
+    explicit AccountStore(const std::string& file);
+
+    /// Refuses an e-mail or a user name that the title already has.
+    void Add(const Account& account);
+    std::optional<Account> Find(const std::string& title, const std::string& email);
+
+    /// Beyond the limit, the account's longest unused token ends.
+    void AddToken(const std::string& accountId, const std::string& tokenHash);
+    std::optional<std::string> TokenOwner(const std::string& tokenHash);
+
+    AccountValues Values(const std::string& accountId);
+    /// Refuses an upload that was overtaken by a later one, or that overfills the account.
+    void Apply(const std::string& accountId, const std::string& tokenHash, const Upload& upload);
+
+private:
+    void UseToken(const std::string& tokenHash, std::optional<std::int64_t> uploadNumber);
+    void CheckSize(const std::string& accountId);
+
+    std::mutex mutex;
+    Database database;
+};
+
+} // namespace zendrik

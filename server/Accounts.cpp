@@ -1,0 +1,124 @@
+#include "server/Accounts.h"
+
+#include "server/Limits.h"
+#include "server/Refusal.h"
+#include "server/Secrets.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fmt/format.h>
+
+namespace zendrik {
+namespace {
+
+constexpr std::size_t IdBytes = 12;
+constexpr std::size_t TokenBytes = 32;
+
+void Require(bool condition, const std::string& text)
+{
+    if (!condition)
+        throw Refusal(HttpStatus::BadRequest, text);
+}
+
+std::size_t Characters(std::string_view utf8)
+{
+    const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
+    return std::count_if(utf8.begin(), utf8.end(), startsCharacter);
+}
+
+bool IsLine(std::string_view text, std::size_t longest)
+{
+    return Characters(text) <= longest
+           && std::none_of(text.begin(), text.end(), [](unsigned char byte) { return std::iscntrl(byte); });
+}
+
+bool IsName(std::string_view text)
+{
+    return IsLine(text, limits::NameCharacters) && text.find_first_not_of(' ') != text.npos;
+}
+
+bool IsEmail(std::string_view text)
+{
+    const auto at = text.find('@');
+    if (at == 0 || at == text.npos || !IsLine(text, limits::EmailCharacters) || text.find_first_of(" <>") != text.npos)
+        return false;
+    const auto domain = text.substr(at + 1);
+    return domain.find('@') == text.npos && domain.find('.') != text.npos && domain.find("..") == text.npos
+           && !domain.starts_with('.') && !domain.ends_with('.');
+}
+
+void CheckNewAccount(const Credentials& credentials, const std::string& username)
+{
+    Require(IsName(credentials.title), "The game's title is not valid.");
+    Require(IsEmail(credentials.email), "That is not a valid e-mail address.");
+    Require(IsName(username), fmt::format("The user name must have 1 to {} characters.", limits::NameCharacters));
+    const std::size_t length = Characters(credentials.password);
+    Require(
+        length >= limits::ShortestPassword && length <= limits::LongestPassword,
+        fmt::format("The password must have {} to {} characters.", limits::ShortestPassword, limits::LongestPassword));
+}
+
+Refusal WrongCredentials()
+{
+    return {HttpStatus::Unauthorized, "Wrong e-mail address or password."};
+}
+
+} // namespace
+
+Access Accounts::Register(const Credentials& credentials, const std::string& username)
+{
+    CheckNewAccount(credentials, username);
+    const std::string id = RandomHex(IdBytes);
+    store.Add({.id = id,
+               .title = credentials.title,
+               .email = credentials.email,
+               .username = username,
+               .passwordHash = HashPassword(credentials.password)});
+    return Grant(id);
+}
+
+Access Accounts::LogIn(const Credentials& credentials)
+{
+    const auto account = store.Find(credentials.title, credentials.email);
+    if (!account)
+        throw WrongCredentials();
+    if (const auto wait = throttle.Try(account->id, LoginThrottle::Clock::now()); wait.count() > 0)
+        throw Refusal(HttpStatus::TooManyRequests,
+                      fmt::format("Too many wrong passwords. Try again in {} s.", wait.count()));
+    if (!PasswordMatches(credentials.password, account->passwordHash))
+        throw WrongCredentials();
+    throttle.Forgive(account->id);
+    return Grant(account->id);
+}
+
+AccountValues Accounts::Read(const Access& access)
+{
+    Authorize(access);
+    return store.Values(access.accountId);
+}
+
+void Accounts::Write(const Access& access, const Upload& upload)
+{
+    Authorize(access);
+    for (const auto& [key, value] : upload.changes)
+        Require(!key.empty() && key.size() <= limits::KeyBytes, "A key is empty or too long.");
+    store.Apply(access.accountId, HashToken(access.token), upload);
+}
+
+Access Accounts::Grant(const std::string& accountId)
+{
+    const std::string token = RandomHex(TokenBytes);
+    store.AddToken(accountId, HashToken(token));
+    return {.accountId = accountId, .token = token};
+}
+
+void Accounts::Authorize(const Access& access)
+{
+    const auto owner = store.TokenOwner(HashToken(access.token));
+    if (!owner)
+        throw Refusal(HttpStatus::Unauthorized, "You are not logged in.");
+    if (*owner != access.accountId)
+        throw Refusal(HttpStatus::Forbidden, "That is not your account.");
+}
+
+} // namespace zendrik

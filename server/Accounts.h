@@ -1,0 +1,37 @@
+#pragma once
+
+#include "server/AccountStore.h"
+#include "server/LoginThrottle.h"
+
+namespace zendrik {
+
+struct Credentials {
+    std::string title;
+    std::string email;
+    std::string password;
+};
+
+struct Access {
+    std::string accountId;
+    std::string token;
+};
+
+/// Who may do what. Safe to use from several threads; what is not allowed throws a Refusal.
+class Accounts {
+public:
+    explicit Accounts(const std::string& databaseFile) : store(databaseFile) {}
+
+    Access Register(const Credentials& credentials, const std::string& username);
+    Access LogIn(const Credentials& credentials);
+    AccountValues Read(const Access& access);
+    void Write(const Access& access, const Upload& upload);
+
+private:
+    Access Grant(const std::string& accountId);
+    void Authorize(const Access& access);
+
+    AccountStore store;
+    LoginThrottle throttle;
+};
+
+} // namespace zendrik

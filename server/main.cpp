@@ -1,0 +1,137 @@
+#include "server/Accounts.h"
+#include "server/HttpApi.h"
+
+#include <charconv>
+#include <csignal>
+#include <fmt/format.h>
+#include <future>
+#include <httplib.h>
+#include <unistd.h>
+
+namespace zendrik {
+namespace {
+
+constexpr auto Usage = R"(Usage: zendrik-server [--host 127.0.0.1] [--port 8713] [--database FILE]
+
+Keeps Zendrik's cloud accounts.
+
+  --host ADDRESS   the address to listen on
+  --port NUMBER    the port to listen on; 0 picks a free one
+  --database FILE  the SQLite file, made if it is missing (default: zendrik-server.db)
+  --help           shows this text
+)";
+constexpr int BadUsage = 2;
+
+struct Options {
+    std::string host = "127.0.0.1";
+    std::uint16_t port = 8713;
+    std::string database = "zendrik-server.db";
+};
+
+bool SetOption(Options& options, std::string_view name, std::string_view value)
+{
+    if (name == "--port") {
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), options.port);
+        return error == std::errc() && end == value.data() + value.size();
+    }
+    if (name == "--host")
+        options.host = value;
+    else if (name == "--database")
+        options.database = value;
+    else
+        return false;
+    return !value.empty();
+}
+
+std::optional<Options> ReadOptions(const std::vector<std::string_view>& arguments)
+{
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); i += 2) {
+        if (i + 1 == arguments.size() || !SetOption(options, arguments[i], arguments[i + 1])) {
+            fmt::print(stderr, "zendrik-server: bad argument: {}\n\n{}", arguments[i], Usage);
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+/// Returns the address that clients use.
+std::string Bind(httplib::Server& server, const Options& options)
+{
+    // httplib's default, SO_REUSEPORT, would let a second server take half of the requests unnoticed.
+    int listener = -1;
+    server.set_socket_options([&listener](int socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listener = socket;
+    });
+    int port = options.port;
+    if (port == 0)
+        port = server.bind_to_any_port(options.host);
+    else if (!server.bind_to_port(options.host, port))
+        port = -1;
+    server.set_socket_options(nullptr);
+    // httplib's own backlog is five connections.
+    if (port < 0 || listen(listener, SOMAXCONN) != 0)
+        throw std::runtime_error(fmt::format("cannot listen on {} port {}", options.host, options.port));
+
+    const bool isIpv6 = options.host.find(':') != std::string::npos;
+    return fmt::format("http://{}:{}", isIpv6 ? "[" + options.host + "]" : options.host, port);
+}
+
+/// Blocks them in this thread and in all that it starts, so that they arrive through sigwait alone.
+sigset_t BlockStopSignals()
+{
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+void Serve(const Options& options)
+{
+    const sigset_t stopSignals = BlockStopSignals();
+    Accounts accounts(options.database);
+    httplib::Server server;
+    ServeAccounts(server, accounts);
+    fmt::print("Listening on {}\n", Bind(server, options));
+    std::fflush(stdout);
+
+    auto listening = std::async(std::launch::async, [&server] {
+        const bool stoppedCleanly = server.listen_after_bind();
+        kill(getpid(), SIGTERM);
+        return stoppedCleanly;
+    });
+    // stop() does nothing to a server that is not running yet.
+    while (!server.is_running() && listening.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+    }
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.stop();
+    if (!listening.get())
+        throw std::runtime_error("cannot accept connections");
+}
+
+} // namespace
+} // namespace zendrik
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (std::find(arguments.begin(), arguments.end(), "--help") != arguments.end()) {
+        std::fputs(zendrik::Usage, stdout);
+        return EXIT_SUCCESS;
+    }
+    const auto options = zendrik::ReadOptions(arguments);
+    if (!options)
+        return zendrik::BadUsage;
+    try {
+        zendrik::Serve(*options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "zendrik-server: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
