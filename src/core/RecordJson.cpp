@@ -3,6 +3,7 @@
 #include "core/LoginData.h"
 #include "core/PlayerData.h"
 #include "core/PremiumData.h"
+#include "core/SaveTree.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,8 +15,6 @@ namespace zendrik {
 namespace {
 
 using Json = nlohmann::json;
-
-constexpr int MaxDepth = 64;
 
 // Texts and reserved arrays are cut to these lengths, so that no written save is too long to be read.
 constexpr std::size_t MaxTextBytes = 16'384;
@@ -286,30 +285,6 @@ struct Reader {
     }
 };
 
-bool IsTooDeep(std::string_view text)
-{
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size() && depth <= MaxDepth; ++i) {
-        const char character = text[i];
-        if (character == '"')
-            inString = !inString;
-        else if (inString)
-            i += character == '\\';
-        else
-            depth += (character == '[' || character == '{') - (character == ']' || character == '}');
-    }
-    return depth > MaxDepth;
-}
-
-Json ParseObject(std::string_view text)
-{
-    Require(text.size() <= MaxSaveBytes && !IsTooDeep(text), "a text of a save's size and depth");
-    Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    Require(json.is_object(), "a JSON object");
-    return json;
-}
-
 bool HasAnyField(const Json& object, const HasFields auto& record)
 {
     bool found = false;
@@ -333,7 +308,7 @@ std::string ToJson(const Record& record)
 template <typename Record>
 Record FromJson(std::string_view text)
 {
-    const Json json = ParseObject(text);
+    const Json json = ParseSaveTree(text);
     Record record;
     Require(json.empty() || HasAnyField(json, record), "a member of this kind of save");
     Reader::Read(json, record);

@@ -73,7 +73,7 @@ TEST(RecordJson, ReadsBackWhatItWrote)
 TEST(RecordJson, ForcesTheShapeOfAnOlderSave)
 {
     const PlayerData player = FromJson<PlayerData>(R"({"Tubes":null,"Shared":{"fpsTarget":60,"DarkTubeData":null},
-        "Flasks":{"Unknown":[{}],"Items":[{"mantissa":250,"exponent":1,"Mantissa":7}],"ItemsTotal":null,
+        "Flasks":{"Unknown":[{"Mantissa":{"Exponent":[1],"a":2}}],"Items":[{"mantissa":250,"exponent":1,"Mantissa":7}],"ItemsTotal":null,
             "Normal":[null,{"Unlocked":true}],"FlaskUniqueUpgradeLevel":[1,2,3,4.0,5],"CylindersUniqueUpgradeLevel":[1],
             "Fire":{"mantissa":50,"exponent":9223372036854775000},"FreezeData":{"CurrentStage":[4]}}})");
     const Data& flasks = player.Flasks;
