@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "core/Game.h"
 #include "core/Repair.h"
+#include "layers/Fire.h"
 #include "persistence/MainMenu.h"
 #include "persistence/SaveManager.h"
 #include "platform/Clock.h"
@@ -180,7 +181,7 @@ bool Controller::FireFlasksPopUpShown() const
 
 bool Controller::AcceleratorGeneratorsPopUpShown() const
 {
-    return data->NormalUpgradeLevel[0] >= 1 && !globalData.ClosedAcceleratorGenerators;
+    return game.fire.Owns(FireUpgradeId::UnlockGenerators) && !globalData.ClosedAcceleratorGenerators;
 }
 
 } // namespace zendrik

@@ -1,5 +1,6 @@
 #include "production/Research.h"
 
+#include "layers/Fire.h"
 #include "production/Crafting.h"
 #include "ui/Notifications.h"
 
@@ -97,7 +98,7 @@ LargeNumber Research::Progress() const
 
 int Research::AutoResearchLimit() const
 {
-    return data().NormalUpgradeLevel[6]; // TODO
+    return game.fire.Level(FireUpgradeId::AutoResearch);
 }
 
 void Research::StartResearch()
@@ -132,7 +133,7 @@ void Research::Complete()
     Data& record = data();
     const int tier = CurrentItem();
 
-    const LargeNumber fuel = 1; // TODO game.fire.FuelGains(tier);
+    const LargeNumber fuel = game.fire.FuelGains(tier);
     record.Fuel += fuel;
     record.FuelTotal += fuel;
     if (layer() == ContentLayer::Flasks)
@@ -158,7 +159,8 @@ void Research::Celebrate(LargeNumber fuel)
         ++celebrations;
     completeReward = "Complete!";
     if (data().FireUnlocked)
-        completeReward += fmt::format(" +{0}{1} ({2}{0})", ItemTag(ItemPicture::Fuel), Notate(fuel), Notate(data().Fuel));
+        completeReward +=
+            fmt::format(" +{0}{1} ({2}{0})", ItemTag(ItemPicture::Fuel), Notate(fuel), Notate(data().Fuel));
 }
 
 } // namespace zendrik
