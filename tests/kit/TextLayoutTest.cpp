@@ -1,0 +1,87 @@
+#include "kit/canvas/TextLayout.h"
+
+#include "kit/canvas/CanvasItems.h"
+#include "kit/canvas/CanvasResources.h"
+
+#include <gmock/gmock.h>
+
+namespace zendrik {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr qreal FullSize = 16;
+constexpr qreal MinimumSize = 8;
+
+ShapedText Shaped(const QString& markup)
+{
+    RegisterCanvasItems();
+    return Shape(ParseMarkup(markup, {.size = FullSize}), CanvasResources::Get().typeface);
+}
+
+qreal WidthOf(const QString& markup)
+{
+    return BreakLines(Shaped(markup), 0, Wrap::Never).extent.width();
+}
+
+TextLayout Fitted(const QString& markup, QSizeF box, bool wrap = true)
+{
+    return Fit(Shaped(markup), {.box = box, .size = FullSize, .minimumSize = MinimumSize, .wrap = wrap});
+}
+
+std::vector<std::string> Lines(const QString& text, qreal width)
+{
+    std::vector<std::string> lines;
+    for (const Line& line : BreakLines(Shaped(text), width, Wrap::AtBlanks).lines)
+        lines.push_back(text.sliced(line.begin, line.end - line.begin).toStdString());
+    return lines;
+}
+
+TEST(TextLayout, BreaksAtBlanksAndLineBreaks)
+{
+    EXPECT_THAT(Lines("one two   three", WidthOf("one two")), ElementsAre("one two", "three"));
+    EXPECT_THAT(Lines("one\n\n  two\tthree", WidthOf("  two")), ElementsAre("one", "", "  two", "three"));
+    EXPECT_THAT(Lines("unbreakable a", 1), ElementsAre("unbreakable", "a"));
+    EXPECT_THAT(Lines("", 100), ElementsAre());
+}
+
+TEST(TextLayout, ShrinksThenBreaksWordsThenSqueezes)
+{
+    const QString number = "999.999QaQdDn-MI";
+    const qreal width = WidthOf(number);
+    EXPECT_EQ(Fitted(number, {width, 100}).scale, 1);
+
+    const TextLayout shrunk = Fitted(number, {width * 0.75, 100});
+    EXPECT_EQ(shrunk.lines.size(), 1);
+    EXPECT_EQ(shrunk.scale, 0.75);
+
+    const TextLayout broken = Fitted(number, {width * 0.4, 100});
+    EXPECT_EQ(broken.lines.size(), 2);
+    EXPECT_EQ(broken.scale * FullSize, MinimumSize);
+    EXPECT_FALSE(broken.squeezed);
+
+    EXPECT_TRUE(Fitted(number, {width * 0.4, 10}).squeezed);
+    EXPECT_TRUE(Fitted(number, {width * 0.4, 100}, false).squeezed);
+}
+
+TEST(TextLayout, NeverLeavesItsBox)
+{
+    const QString markup = "Buy <size=150%>1,234.56Qa</size><sprite=\"Energy\" index=0> for the\nlaboratory";
+    for (qreal width = 5; width < 400; width *= 1.3) {
+        for (qreal height = 3; height < 100; height *= 1.3) {
+            const TextLayout layout = Fitted(markup, {width, height});
+            EXPECT_FALSE(layout.lines.empty());
+            EXPECT_LE(layout.extent.width() * layout.scale, width + 0.01);
+            EXPECT_LE(layout.extent.height() * layout.scale, height + 0.01);
+        }
+    }
+}
+
+TEST(TextLayout, FixedDigitsKeepANumberStill)
+{
+    EXPECT_LT(WidthOf("1,111.11"), WidthOf("4,080.74"));
+    EXPECT_DOUBLE_EQ(WidthOf("<mspace=0.6em>1,111.11"), WidthOf("<mspace=0.6em>4,080.74"));
+}
+
+} // namespace
+} // namespace zendrik
