@@ -127,7 +127,6 @@ void Game::StartFeatures()
     dark.StartDark();
     fire.StartFire();
     assembly.StartAssembly();
-    mastery.StartMastery();
     skilling.StartSkilling();
     potions.StartPotions();
     prestige.StartPrestige();
@@ -154,7 +153,6 @@ void Game::RefreshGame(TimeAway timeAway)
     prestige.StartPrestige();
     adventure.StartAdventure();
     accelerators.StartAccelerators();
-    mastery.StartMastery();
     controller.NaNChecker();
     crafting.VerifyPresets();
     crafting.SyncPreset();

@@ -4,12 +4,37 @@
 
 namespace zendrik {
 
+/// Crafting an item that holds a mastery slot earns XP. XP buys mastery tiers, which speed research.
 class Mastery : public Feature {
 public:
     using Feature::Feature;
 
-    void StartMastery() {} // TODO
-    void Update() {} // TODO
+    /// The research speed multiplier of one item.
+    LargeNumber MasteryEffect(int item) const;
+    /// The XP that the item's next mastery tier costs.
+    LargeNumber MasteryCap(int item) const;
+    /// The XP of one craft.
+    LargeNumber XPGain() const;
+    /// One for each mastery tier, less those at work in the assembly.
+    LargeNumber MysticalItems() const;
+    /// The research speed multiplier of every item.
+    LargeNumber MysticalEffect() const;
+
+    int MasterySlotsCap() const;
+    int MasterySlotsUsed() const;
+    int FreeSlots() const { return MasterySlotsCap() - MasterySlotsUsed(); }
+    /// The items after the next one to be reached.
+    int MasteryLocked() const { return TierCount - 1 - data().HighestResearch; }
+    bool HasSlotToFill() const { return FreeSlots() > 0 && FreeSlots() != MasteryLocked(); }
+
+    void ToggleMastery(int item);
+    void AssignAllSlots();
+    void Update();
+
+private:
+    LargeNumber LayerXPBoost() const;
+    void BuyTiers();
+    void AssignAutomatically();
 };
 
 } // namespace zendrik

@@ -151,12 +151,12 @@ void Navigation::UpdateItemBadges()
 {
     using enum NavEntry;
 
-    green[NormalAccelerators] = game.accelerators.CanUnlock(true);
-    green[Boosters] = game.accelerators.CanUnlock(false);
-    green[ItemAccelerators] = game.accelerators.CanUnlockItem();
+    green[NormalAccelerators] = game.accelerators.CanUnlock(AcceleratorFamily::Normal);
+    green[Boosters] = game.accelerators.CanUnlock(AcceleratorFamily::Booster);
+    green[ItemAccelerators] = game.accelerators.CanUnlock(AcceleratorFamily::Item);
     green[Accelerators] = green[NormalAccelerators] || green[Boosters] || green[ItemAccelerators];
     green[Research] = game.research.CanStart();
-    green[Mastery] = false; // TODO game.mastery.HasSlotToFill()
+    green[Mastery] = game.mastery.HasSlotToFill();
 
     // With the autobuyer on, each of the two calls of `Fire::CanBuy` buys a level.
     green[Items] =
