@@ -127,10 +127,8 @@ void Game::StartFeatures()
     dark.StartDark();
     fire.StartFire();
     assembly.StartAssembly();
-    skilling.StartSkilling();
     potions.StartPotions();
     prestige.StartPrestige();
-    simulations.StartSimulations();
     settings.StartSettings();
     shop.StartIAP();
     app.adManager->StartAdManager();
