@@ -23,9 +23,11 @@
 #include "production/Research.h"
 #include "progression/Achievements.h"
 #include "progression/Offline.h"
+#include "progression/Stats.h"
 #include "progression/TheMap.h"
 #include "progression/Tutorial.h"
 #include "progression/UnlockEngine.h"
+#include "ui/KeybindManager.h"
 #include "ui/Navigation.h"
 #include "ui/Notifications.h"
 #include "ui/Settings.h"
@@ -45,6 +47,8 @@ struct Game::Features {
     SaveManager saveManager{game};
     Research research{game};
     Crafting crafting{game};
+    KeybindManager keybinds{game};
+    Stats stats{game};
     Lab lab{game};
     NewAccelerators accelerators{game};
     Prestige prestige{game};
@@ -78,6 +82,8 @@ Game::Game(Application& app)
     , saveManager(features->saveManager)
     , research(features->research)
     , crafting(features->crafting)
+    , keybinds(features->keybinds)
+    , stats(features->stats)
     , lab(features->lab)
     , accelerators(features->accelerators)
     , prestige(features->prestige)
@@ -163,6 +169,7 @@ void Game::Update(double realStep)
 
     controller.Update();
 
+    keybinds.Update();
     research.Update();
     crafting.Update();
     accelerators.Update();
