@@ -14,6 +14,8 @@
 namespace zendrik {
 
 constexpr int MaxCraftingSlots = 45;
+/// Low enough that counting on, or summing an array of levels, does not overflow.
+constexpr int MaxSavedLevel = 100'000'000;
 
 constexpr int NormalAcceleratorCount = 10;
 constexpr int BoosterAcceleratorCount = 10;
@@ -106,6 +108,9 @@ struct Data {
         std::optional<Array<int, ZoneCount>> SimulationRewardLevels;
         std::optional<Array<LargeNumber, ZoneCount>> SimulationPurifiedFragments;
 
+        /// Not saved: `SkillUnlocked` follows the run's own flags, until the run ends or the game is loaded.
+        bool followsSkillUnlocks = false;
+
         ZENDRIK_FIELDS(Normal, Booster, Item, GoldenItems, GoldenItemsTotal, Fire, FireTotal, Fuel, FuelTotal,
                        NormalUpgradeLevel, FlaskUniqueUpgradeLevel, TubesUniqueUpgradeLevel,
                        CylindersUniqueUpgradeLevel, MasteryTiers, MasteryXP, Mastering, AutoMastering, AssemblyJuice,
@@ -189,7 +194,7 @@ struct Data {
     // Freeze Mode, ice makers and ice upgrades
     bool FreezeMode = false;
     Timer FreezeModeTime;                        ///< Seconds spent in the running Freeze Mode.
-    Array<LargeNumber, TierCount> IceMakerIce{}; ///< Output waiting to be collected.
+    Array<LargeNumber, TierCount> IceMakerIce{}; ///< What each maker holds, and so how strong it is.
     Array<int, TierCount> IceMakerUpgrade{};
     Array<bool, TierCount> IceMakerUnlocked{};
     FreezeModeData FreezeData;

@@ -19,8 +19,6 @@ constexpr int LastFullscreenSetting = 2;
 constexpr float MaxFpsTarget = 1'000;
 /// A highest stage above this is taken for damage, not for progress.
 constexpr int AbsurdStage = 10'000'000;
-// Out of reach in play, and low enough that counting on, or summing an array of levels, does not overflow.
-constexpr int MaxLevel = 100'000'000;
 constexpr int MaxPrestiges = 2'000'000'000;
 
 /// Applies `repair` to a value, or to each element of an array that may be absent.
@@ -44,7 +42,7 @@ void Clamp(auto& field, T lowest, T highest)
 
 void ClampLevels(auto&... fields)
 {
-    (Clamp(fields, 0, MaxLevel), ...);
+    (Clamp(fields, 0, MaxSavedLevel), ...);
 }
 
 void ZeroUnlessFinite(auto&... fields)

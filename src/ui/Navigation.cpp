@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "core/Strings.h"
 #include "layers/Dark.h"
+#include "layers/Fire.h"
 #include "persistence/SaveManager.h"
 #include "ui/Notifications.h"
 #include "ui/Settings.h"
@@ -68,6 +69,8 @@ void Navigation::Open(NavEntry entry)
     Show(NavigationTree[entry].panel);
     SetLocation(entry);
     AdvanceTutorial(entry);
+    if (entry == NavEntry::Fire)
+        game.fire.UpdateFireUpgradeUI();
     if (entry == NavEntry::TheMap)
         game.dark.HideContentPanels();
     if (entry == NavEntry::Arena) {
