@@ -3,6 +3,7 @@
 #include "adventure/Adventure.h"
 #include "adventure/Potions.h"
 #include "adventure/Simulations.h"
+#include "layers/FreezeStash.h"
 #include "layers/Ice.h"
 
 #include <algorithm>
@@ -96,6 +97,7 @@ void Skilling::UnlockSkill(SkillId skill)
         return;
     data().SkillShards -= SkillKinds[skill].unlockCost;
     data().SkillUnlocked[skill] = true;
+    FreezeStash::FollowSkillUnlocks(data());
     selected = skill;
 }
 

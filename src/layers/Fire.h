@@ -27,6 +27,7 @@ public:
     LargeNumber FireReward() const;
     LargeNumber FirePerSecond() const { return FireReward() / BurnTime(); }
     bool IsBurning() const { return data().Fuel > 0 && data().FireUnlocked && !data().FreezeMode; }
+    bool IsAdRunning() const { return data().FireBurningAdTimer > 0; }
     /// What multiplies Fire and is lost on entering Freeze Mode: upgrades, accelerators, samples and skills.
     LargeNumber EarnedBoost() const;
     /// What multiplies Fire whatever the run: the ad, the permanent boost and the Diamond shop.
