@@ -85,6 +85,13 @@ public:
 
 private:
     void DeployKind(int kind);
+    LargeNumber Attack(LargeNumber tubes) const;
+    LargeNumber Protection(LargeNumber tubes) const;
+    LargeNumber Health(LargeNumber tubes) const;
+    LargeNumber Regen() const;
+    LargeNumber Shield() const;
+    LargeNumber AttackSpeed() const;
+    LargeNumber DropChance(LargeNumber tubes) const;
     /// What the place of the fight does to both chances.
     double StageLuck() const;
 

@@ -1,6 +1,8 @@
 #include "adventure/AutoDeploy.h"
 
+#include "adventure/Skilling.h"
 #include "core/Maths.h"
+#include "layers/Ice.h"
 
 #include <cmath>
 
@@ -45,7 +47,7 @@ LargeNumber AutoDeploy::AutoDeployCost(int kind) const
 
 LargeNumber AutoDeploy::Reinforcements(int kind) const
 {
-    return AutoDeployAmount(kind); // TODO
+    return AutoDeployAmount(kind) * game.skilling.SkillEffect(SkillId::GeneralMellowfen);
 }
 
 float AutoDeploy::AutoDeployTime(int kind) const
@@ -146,7 +148,7 @@ void AutoDeploy::Automate()
     if (levelsAreDue)
         autoBuyTimer = FirstAutoBuySeconds - AutoBuySeconds;
 
-    if (true) // TODO
+    if (!game.ice.IsOn(TubeIceUpgrade::AutoUpgradeAutoDeploy))
         return;
     for (int kind = 0; kind < data().HighestResearch; ++kind)
         UnlockAutoDeploy(kind);

@@ -22,8 +22,8 @@ public:
     LargeNumber KillCount() const;
     /// Skill shards per drop.
     LargeNumber ShardGains() const;
-    /// What a stage of a zone is worth in shards, before any boost.
-    static LargeNumber QuestShardGains(int zone, int stage);
+    /// What a stage of a zone is worth in shards before any boost; by default the stage after the current one.
+    LargeNumber QuestShardGains(std::optional<int> zone = {}, std::optional<int> stage = {}) const;
 
     /// Credits one kill, and rolls for a critical kill and for a drop.
     void Kill();

@@ -35,7 +35,6 @@ constexpr auto ZoneTable = Table<Zone>({
 });
 // clang-format on
 
-constexpr int StagesPerBoss = 10;
 constexpr int BossHealthFactor = 10;
 constexpr int BossAttackFactor = 25;
 constexpr double MostKillsRequired = 1e18;
@@ -52,11 +51,6 @@ bool Zones::IsOpen(int zone) const
     if (!ZoneTable.Has(zone))
         return false;
     return zone == ZoneId::LavaFactory || data().HighestStage[zone - 1] > ZoneRequirement(zone);
-}
-
-bool Zones::IsBossNext(int shift) const
-{
-    return (CurrentStage() + shift) % StagesPerBoss == 0;
 }
 
 LargeNumber Zones::EnemyHPMax(int shift) const

@@ -38,6 +38,7 @@ public:
     using Feature::Feature;
 
     static constexpr int RestStage = 0;
+    static constexpr int StagesPerBoss = 10;
 
     /// The stage of the zone before that has to be beaten.
     static int ZoneRequirement(int zone);
@@ -54,7 +55,8 @@ public:
     bool IsOnHighestStage() const { return CurrentStage() == HighestStage(); }
     bool IsBoss() const { return !IsResting() && IsBossNext(0); }
     /// Unlike `IsBoss`, this counts the rest stage too.
-    bool IsBossNext(int shift) const;
+    bool IsBossNext(int shift) const { return IsBossStage(CurrentStage() + shift); }
+    static constexpr bool IsBossStage(int stage) { return stage % StagesPerBoss == 0; }
 
     LargeNumber EnemyHPMax(int shift = 0) const;
     LargeNumber EnemyAttack(int shift = 0) const;

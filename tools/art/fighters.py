@@ -30,9 +30,10 @@ def _boots(color):
 
 def _helmet():
     return (
-        path("M30 5Q24-3 14 4 22 2 27 8Z", shaded(BLUE), NIGHT, 0.7)
-        + path("M18 17Q18 2.5 32 2.5T46 17Z", linear(WHITE, STEEL, SLATE, to=(1, 1)), NIGHT, 1)
-        + rect(15.5, 15, 33, 4.5, 2, shaded(GOLD), NIGHT, 0.9)
+        path("M17 5Q7-1 3 13 8 8 15 12Z", shaded(BLUE), NIGHT, 0.7)
+        + path("M14 17C13 1 16 0.6 32 0.6S51 1 50 17Z", linear(WHITE, STEEL, SLATE, to=(1, 1)), NIGHT, 1)
+        + rect(30, 0.6, 5, 15, 1, shaded(GOLD), NIGHT, 0.7)
+        + rect(12.5, 15, 39, 4.5, 2, shaded(GOLD), NIGHT, 0.9)
     )
 
 

@@ -40,7 +40,7 @@ def bottle(color=COLA):
     return (
         path(body, linear(lighten(color, 0.5), color, darken(color, 0.45)), lighten(color, 0.7), 1.4)
         + rect(21.5, 32, 21, 12, 1, WHITE)
-        + line("M24 40Q28 34 32 38T40 36", RED, 2)
+        + circle(32, 38, 4.2, ORANGE, GREEN, 1)
         + rect(26.5, 3, 11, 5, 1.5, RED)
     )
 
