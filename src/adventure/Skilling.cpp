@@ -42,6 +42,14 @@ LargeNumber Skilling::SkillEffect(SkillId skill) const
     return effects[skill].Get(level, [&] { return Pow(SkillKinds[skill].base, level); });
 }
 
+LargeNumber Skilling::SkillEffects(std::initializer_list<SkillId> skills) const
+{
+    LargeNumber product = 1;
+    for (const SkillId skill : skills)
+        product *= SkillEffect(skill);
+    return product;
+}
+
 LargeNumber Skilling::SkillEffectAdditive(SkillId skill) const
 {
     return IsUnlocked(skill) ? 1 + SkillKinds[skill].base * data().SkillLevel[skill] : 1;

@@ -13,6 +13,8 @@ public:
 
     /// The base raised to the level; 1 while the skill is locked.
     LargeNumber SkillEffect(SkillId skill) const;
+    /// The product of several skills' effects.
+    LargeNumber SkillEffects(std::initializer_list<SkillId> skills) const;
     /// 1 + base × level; 1 while the skill is locked.
     LargeNumber SkillEffectAdditive(SkillId skill) const;
     /// The experience that the skill's next level takes.
