@@ -42,30 +42,33 @@ def potion(bottle, color, emblem):
     )
 
 
-def _three_tubes():
+def three_tubes():
     tube = emblems.solid("M23 6H41V50a9 9 0 0 1-18 0Z", WHITE) + path("M25 24H39V50a7 7 0 0 1-14 0Z", RED)
     return "".join(place(tube, x) for x in (7, 32, 57))
 
 
-def _book():
+def book():
     cover = "M32 16Q18 6 3 11V51Q18 46 32 56 46 46 61 51V11Q46 6 32 16Z"
     return emblems.solid(cover, WHITE) + line("M32 16V55M11 23q7-1 14 3M11 35q7-1 14 3M53 23q-7-1-14 3M53 35q-7-1-14 3", MYSTIC, 3)
 
 
+#: The bottle, colour and emblem of each potion.
+POTIONS = (
+    (ROUND, "#f0342b", place(emblems.sword(), size=80, turn=45)),  # Attack
+    (SQUARE, "#ff9526", emblems.stopwatch("#ffe27a")),  # Crafting Speed
+    (ROUND, "#3f6dff", emblems.shield("#d4e2ff")),  # Protection
+    (SQUARE, "#b9e01e", three_tubes()),  # Crafting Count
+    (ROUND, "#ff7fb4", emblems.heart("#ff2d4f")),  # HP
+    (SQUARE, "#17c9c0", place(emblems.chevrons(WHITE), turn=90)),  # Skill Speed
+    (ROUND, "#2bdc4a", emblems.cross("#f0fff0")),  # Regeneration
+    (TAPERED, "#0a8cf0", line(emblems.BOLT, NIGHT, 7) + emblems.bolt(lighten(BLUE_ENERGY, 0.5))),  # Blue Energy
+    (ROUND, "#8c1f6b", emblems.skull()),  # Kill Count
+    (SQUARE, MYSTIC, book()),  # Mastery XP
+    (TAPERED, darken(SINGULARITY, 0.55), shards.singularity_shard()),  # Singularity Shards
+    (TAPERED, GOLD, emblems.crown(lighten(GOLD, 0.5))),  # Golden Tube Gain
+)
+
+
 def pictures():
-    potions = (
-        (ROUND, "#f0342b", place(emblems.sword(), size=80, turn=45)),  # Attack
-        (SQUARE, "#ff9526", emblems.stopwatch("#ffe27a")),  # Crafting Speed
-        (ROUND, "#3f6dff", emblems.shield("#d4e2ff")),  # Protection
-        (SQUARE, "#b9e01e", _three_tubes()),  # Crafting Count
-        (ROUND, "#ff7fb4", emblems.heart("#ff2d4f")),  # HP
-        (SQUARE, "#17c9c0", place(emblems.chevrons(WHITE), turn=90)),  # Skill Speed
-        (ROUND, "#2bdc4a", emblems.cross("#f0fff0")),  # Regeneration
-        (TAPERED, "#0a8cf0", line(emblems.BOLT, NIGHT, 7) + emblems.bolt(lighten(BLUE_ENERGY, 0.5))),  # Blue Energy
-        (ROUND, "#8c1f6b", emblems.skull()),  # Kill Count
-        (SQUARE, MYSTIC, _book()),  # Mastery XP
-        (TAPERED, darken(SINGULARITY, 0.55), shards.singularity_shard()),  # Singularity Shards
-        (TAPERED, GOLD, emblems.crown(lighten(GOLD, 0.5))),  # Golden Tube Gain
-    )
-    for index, recipe in enumerate(potions):
+    for index, recipe in enumerate(POTIONS):
         yield f"potionsheet/{index}", potion(*recipe)
