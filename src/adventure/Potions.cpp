@@ -63,7 +63,7 @@ LargeNumber Potions::BrewSpeed() const
     const Skilling& skills = game.skilling;
     return skills.SkillEffect(SkillId::Diversification) * skills.SkillEffect(SkillId::ChemistryTeacher)
            * skills.SkillEffect(SkillId::SupernaturalIngredients) * skills.SkillEffect(SkillId::WitchcraftRituals)
-           * game.simulations.UpgradeEffect(SimulationUpgradeId::BrewSpeed); // TODO d4
+           * game.simulations.UpgradeEffect(SimulationUpgradeId::BrewSpeed); // TODO x tube diamond upgrade 4
 }
 
 LargeNumber Potions::BrewResult() const
@@ -71,7 +71,7 @@ LargeNumber Potions::BrewResult() const
     const Skilling& skills = game.skilling;
     return skills.SkillEffect(SkillId::TheAlchemist) * skills.SkillEffect(SkillId::ChemistryProfessor)
            * skills.SkillEffect(SkillId::DarkMatterPotions)
-           * skills.SkillEffect(SkillId::PracticeOfMutation); // TODO d4
+           * skills.SkillEffect(SkillId::PracticeOfMutation); // TODO x tube diamond upgrade 4
 }
 
 Recipe Potions::BrewCost(Potion potion) const

@@ -35,7 +35,7 @@ LargeNumber Simulations::FetchBoost(int zone) const
     const int level = data().SimulationRewardLevels[zone];
     return zones[zone].rewardFactor.Get(level, [level] { return Pow(RewardPerLevel, level); })
            * UpgradeEffect(SimulationUpgradeId::FetchGains)
-           * game.skilling.SkillEffect(SkillId::QuantumComputers); // TODO d5ice11
+           * game.skilling.SkillEffect(SkillId::QuantumComputers) * (game.ice.IsOn(TubeIceUpgrade::SimulationFragments) ? IceFetchBoost : 1); // TODO x tube diamond upgrade 5
 }
 
 LargeNumber Simulations::FetchReward(int zone) const
@@ -45,7 +45,7 @@ LargeNumber Simulations::FetchReward(int zone) const
 
 LargeNumber Simulations::FragmentsPerSecond(int zone) const
 {
-    return FetchReward(zone); // TODO attacktime
+    return FetchReward(zone) / game.adventure.army.AttackTime();
 }
 
 LargeNumber Simulations::RewardUpgradeCost(int zone) const
@@ -90,7 +90,7 @@ void Simulations::Select(int zone)
 
 void Simulations::GoToZone()
 {
-    // TODO selectzone
+    game.adventure.combat.SelectZone(selected);
 }
 
 double Simulations::PurificationTime() const
@@ -124,9 +124,9 @@ LargeNumber Simulations::TotalPurifiedFragments() const
 LargeNumber Simulations::SingularityShardBoost() const
 {
     const Skilling& skills = game.skilling;
-    return skills.SkillEffect(SkillId::TheMatrix) * skills.SkillEffect(SkillId::ProSimulator)
+    return game.adventure.army.YourArmy(ArmyStat::QuestShards) * skills.SkillEffect(SkillId::TheMatrix) * skills.SkillEffect(SkillId::ProSimulator)
            * skills.SkillEffect(SkillId::SkillMutation) * game.potions.PotionEffect(Potion::SingularityShards)
-           * UpgradeEffect(SimulationUpgradeId::SingularityShards); // TODO d5army
+           * UpgradeEffect(SimulationUpgradeId::SingularityShards); // TODO x tube diamond upgrade 5
 }
 
 LargeNumber Simulations::SingularityShardConversion() const
@@ -149,8 +149,8 @@ void Simulations::Update()
 {
     if (layer() != ContentLayer::Tubes)
         return;
-    const bool upgradesForFree = false;  // TODO ice4
-    const LargeNumber fetchInterval = 1; // TODO attacktime
+    const bool upgradesForFree = game.ice.IsOn(TubeIceUpgrade::AutoUpgradeSimulators);
+    const double fetchInterval = game.adventure.army.AttackTime();
     for (int zone = 0; zone < ZoneCount; ++zone) {
         if (upgradesForFree && CanUpgradeReward(zone))
             ++data().SimulationRewardLevels[zone];
@@ -160,7 +160,7 @@ void Simulations::Update()
     }
 }
 
-void Simulations::Fetch(int zone, LargeNumber interval)
+void Simulations::Fetch(int zone, double interval)
 {
     double& time = zones[zone].fetchTime;
     time += game.GameDeltaTime;

@@ -116,7 +116,7 @@ private:
     };
 
     int FetchingTiers(int zone) const { return SimulationTier(zone) - FirstFetchingTier + 1; }
-    void Fetch(int zone, LargeNumber interval);
+    void Fetch(int zone, double interval);
     void Purify(int zone);
 
     int selected = 0;

@@ -70,14 +70,9 @@ LargeNumber Skilling::XPGain(int color) const
            * game.simulations.UpgradeEffect(SimulationUpgradeId::SkillXP) * SkillEffect(SkillId::SkillHacks);
 }
 
-bool Skilling::IsZoneReached(int color) const
-{
-    return color == 0; // TODO zone
-}
-
 bool Skilling::IsColorOpen(int color) const
 {
-    return IsZoneReached(color); // TODO ice1
+    return game.adventure.zones.IsOpen(color) || game.ice.IsOn(TubeIceUpgrade::KeepSkillsUnlocked);
 }
 
 bool Skilling::CanUnlock(SkillId skill) const
@@ -175,7 +170,9 @@ void Skilling::ChangeAllSliders()
 
 void Skilling::Update()
 {
-    if (false) // TODO ice2
+    if (!IsColorOpen(ColorSelected()))
+        GoToSkill(ItemTier::Red);
+    if (game.ice.IsOn(TubeIceUpgrade::AutoSkillShards))
         GainShardsAutomatically();
     if (!data().SkillingUnlocked)
         return;
@@ -187,7 +184,7 @@ void Skilling::GainShardsAutomatically()
 {
     const LargeNumber gain = data().SkillShards * AutomaticSharePerSecond * game.GameDeltaTime;
     for (int color = 0; color < SkillColorCount; ++color) {
-        if (!IsZoneReached(color))
+        if (!game.adventure.zones.IsOpen(color))
             continue;
         for (SkillId skill : SkillsOfColor(color))
             data().SkillTubes[skill] += gain;

@@ -23,6 +23,7 @@ public:
     LargeNumber XPGain(int color) const;
 
     bool IsUnlocked(SkillId skill) const { return data().SkillUnlocked[skill]; }
+    /// Each tab opens with the zone of the same index.
     bool IsColorOpen(int color) const;
     bool CanUnlock(SkillId skill) const;
     /// Whether some skill of that tab can be unlocked now.
@@ -55,7 +56,6 @@ public:
     double ChangeAllSlider = 0.5;
 
 private:
-    bool IsZoneReached(int color) const;
     int UnlockedIn(int color) const;
     int UnlockedInOpenColors(int firstColor, int endColor) const;
     void Distribute(int firstColor, int endColor);
