@@ -77,7 +77,7 @@ constexpr Array<const char*, SkillCount> SkillDescs = Table<const char*>({
     "Ankle support is no joke. 1.25x Protection per level.",
     "Heavy, shiny and barely scratched. 1.10x Shield per level (needs Tube Layering).",
     "Kindness is good for your health. 2.00x Max HP per level.",
-    "Numbers go up, but faster. 1.01x Accelerator Effect per level.",
+    "Numbers go up, but faster. 1.01x Booster and Tube Accelerator Effect per level.",
     "Try not to pop them: 1.02x Pink Tubes crafted per level.",
     "The last one, promise. 1.01x Purple Skill XP per level.",
     "Do you still even brew this potion? Well now it is 2.50x better! :)",
