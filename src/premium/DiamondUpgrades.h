@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/Data.h"
+#include "core/PremiumData.h"
+
+#include <span>
+
+namespace zendrik {
+
+/// One row of a layer's list in the Diamond shop.
+struct DiamondUpgradeKind {
+    const char* name;
+    const char* desc;
+    const char* icon;
+    /// The row unlocks when this reaches `goal`. A flag counts as 1.
+    LargeNumber (*current)(const Data&);
+    LargeNumber goal = 1;
+    /// May hold the layer's `{energy}`, `{golden}`, `{fire}` and `{ice}` tags, and its name as `{items}`.
+    const char* goalName;
+};
+
+/// A layer's side of the shop: its upgrades, and where the premium record keeps its diamonds.
+struct DiamondPool {
+    /// The special upgrade comes last.
+    std::span<const DiamondUpgradeKind> upgrades;
+    std::span<int> (*levels)(PremiumData&);
+    LargeNumber PremiumData::*ads;
+    LargeNumber PremiumData::*achievements;
+    double PremiumData::*spent;
+    double PremiumData::*energySpent;
+    Timer PremiumData::*resetCooldown;
+};
+
+constexpr auto DiamondLayers = Table<ContentLayer>({ContentLayer::Flasks, ContentLayer::Tubes});
+
+/// The Cylinders have no pool of their own, and read that of the Tubes.
+const DiamondPool& PoolOf(ContentLayer layer);
+
+} // namespace zendrik
