@@ -130,9 +130,7 @@ void Game::StartFeatures()
     achievements.StartAchievements();
     accelerators.StartAccelerators();
     crafting.StartCrafting();
-    dark.StartDark();
     fire.StartFire();
-    assembly.StartAssembly();
     potions.StartPotions();
     prestige.StartPrestige();
     settings.StartSettings();
@@ -190,7 +188,6 @@ void Game::Update(double realStep)
     app.adManager->Update();
 
     unlockEngine.Update();
-    map.Update();
     achievements.Update();
     tutorial.Update();
 

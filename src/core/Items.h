@@ -23,6 +23,7 @@ enum : int {
     Unreached = 17,
     Complete = 27,
     Diamond = 28,
+    Dark = 29,
 };
 }
 

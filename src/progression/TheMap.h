@@ -4,11 +4,18 @@
 
 namespace zendrik {
 
+/// The way from one layer to the other.
 class TheMap : public Feature {
 public:
     using Feature::Feature;
 
-    void Update() {} // TODO
+    /// Saves, makes that layer the active one and credits it for the time since it was left.
+    void GoToLocation(ContentLayer id);
+
+    void Zoom() { Zoomed = !Zoomed; }
+
+    /// The player has stepped back to see the whole map.
+    bool Zoomed = false;
 };
 
 } // namespace zendrik
