@@ -38,50 +38,53 @@ LargeNumber KillRewards::Reward() const
 {
     if (zones.IsResting())
         return 0;
-    return Bounty() * KillCount() * TubeBoosts() * SharedBoosts(); // TODO
+    return Pow(Bounty() * KillCount() * TubeBoosts() * SharedBoosts(),
+               game.dark.IceAgeEnergyProduction(ContentLayer::Tubes));
 }
 
 LargeNumber KillRewards::Bounty() const
 {
     const bool firstEnemy = zones.CurrentZoneIndex() == ZoneId::LavaFactory && zones.CurrentStage() == 1;
     return (firstEnemy ? 2 : zones.EnemyAttack() / 2) * Max(zones.EnemyProtection(), 1) * 3
-         * Pow(1000, zones.CurrentZoneIndex()) * (zones.CurrentStage() == MaxStage ? LastStageFactor : 1);
+           * Pow(1000, zones.CurrentZoneIndex()) * (zones.CurrentStage() == MaxStage ? LastStageFactor : 1);
 }
 
 LargeNumber KillRewards::TubeBoosts() const
 {
     using enum SkillId;
     return army.YourArmy(ArmyStat::Rewards) * game.potions.PotionEffect(Potion::BlueEnergy)
-         * game.skilling.SkillEffects({SolarPanels, GeothermalPlant, TheFreakingSun})
-         * game.simulations.UpgradeEffect(SimulationUpgradeId::BlueEnergyGains);
+           * game.skilling.SkillEffects({SolarPanels, GeothermalPlant, TheFreakingSun})
+           * game.simulations.UpgradeEffect(SimulationUpgradeId::BlueEnergyGains);
 }
 
 LargeNumber KillRewards::SharedBoosts() const
 {
     return game.accelerators.NormalEffectIfUnlocked(AcceleratorId::EnergyProduction)
-         * game.mastery.MasteryEffect(ItemTier::Red)
-         * (game.fire.Owns(TubeFireUpgrade::EnergyBoost) ? game.fire.EnergyBoost() : 1)
-         * game.ice.IceMakerEffect(ItemTier::Red) * game.ice.EnergyBoost(); // TODO
+           * game.mastery.MasteryEffect(ItemTier::Red)
+           * (game.fire.Owns(TubeFireUpgrade::EnergyBoost) ? game.fire.EnergyBoost() : 1)
+           * game.ice.IceMakerEffect(ItemTier::Red) * game.ice.EnergyBoost() * game.shop.DiamondTubeEnergyBoost()
+           * game.dark.EnergyBoost(ContentLayer::Tubes);
 }
 
 LargeNumber KillRewards::KillCount() const
 {
     using enum SkillId;
     return (game.simulations.UpgradeEffect(SimulationUpgradeId::BaseKillCount) + 1)
-         * game.skilling.SkillEffectAdditive(MultiKill) * army.YourArmy(ArmyStat::KillCount)
-         * game.potions.PotionEffect(Potion::KillCount)
-         * game.skilling.SkillEffects({LongerSwords, SweepingEdge, Overkill})
-         * (game.ice.IsOn(TubeIceUpgrade::KillCount) ? 10 : 1)
-         * (game.ice.IsOn(TubeIceUpgrade::KillCountAgain) ? 10 : 1);
+           * game.skilling.SkillEffectAdditive(MultiKill) * army.YourArmy(ArmyStat::KillCount)
+           * game.potions.PotionEffect(Potion::KillCount)
+           * game.skilling.SkillEffects({LongerSwords, SweepingEdge, Overkill})
+           * (game.ice.IsOn(TubeIceUpgrade::KillCount) ? 10 : 1)
+           * (game.ice.IsOn(TubeIceUpgrade::KillCountAgain) ? 10 : 1);
 }
 
 LargeNumber KillRewards::ShardGains() const
 {
     const int stage = std::min(zones.CurrentStage(), LastShardGrowthStage) + 1;
     return ShardWorth(zones.CurrentZoneIndex(), stage, zones.IsBossNext(0)) * army.YourArmy(ArmyStat::SkillShards)
-         * game.simulations.UpgradeEffect(SimulationUpgradeId::SkillShardGains)
-         * game.simulations.UpgradeEffect(SimulationUpgradeId::SkillShardGainsII)
-         * game.skilling.SkillEffect(SkillId::NaturalHabits); // TODO
+           * game.simulations.UpgradeEffect(SimulationUpgradeId::SkillShardGains)
+           * game.simulations.UpgradeEffect(SimulationUpgradeId::SkillShardGainsII)
+           * game.skilling.SkillEffect(SkillId::NaturalHabits)
+           * game.shop.DiamondTubeUpgradeEffect(TubeDiamondUpgrade::SkillsAndPotions);
 }
 
 LargeNumber KillRewards::QuestShardGains(std::optional<int> zone, std::optional<int> stage) const
