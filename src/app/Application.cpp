@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "persistence/MainMenu.h"
 #include "persistence/SaveSystem.h"
+#include "platform/Clock.h"
 #include "premium/AdManager.h"
 #include "premium/solitaire/Solitaire.h"
 
@@ -14,6 +15,7 @@ namespace zendrik {
 namespace {
 
 constexpr int TitleFrameRate = 30;
+constexpr double LongestGap = 5;
 
 } // namespace
 
@@ -42,6 +44,12 @@ Application::~Application() = default;
 
 void Application::Frame(double realStep)
 {
+    if (paused)
+        return;
+    if (realStep > LongestGap) {
+        Pause(std::exchange(realStep, 0));
+        Resume();
+    }
     if (nextScene)
         EnterScene(*std::exchange(nextScene, std::nullopt));
     realStep = std::clamp(realStep, 0.0, LongestStep);
@@ -93,16 +101,21 @@ void Application::UpdateScene(double realStep)
         solitaire->Update(realStep);
 }
 
-void Application::Pause()
+void Application::Pause(double secondsAgo)
 {
     if (!std::exchange(paused, true) && IsActive(Scene::SampleScene))
-        game->controller.Pause();
+        game->controller.Pause(platform.clock.Now() - secondsAgo);
 }
 
 void Application::Resume()
 {
     if (std::exchange(paused, false) && IsActive(Scene::SampleScene))
         game->controller.Resume();
+}
+
+void Application::FinishPendingWork()
+{
+    // TODO
 }
 
 void Application::RequestQuit()

@@ -32,6 +32,7 @@ public:
     explicit Application(const Platform& platform, Scene firstScene = Scene::LoadingScreen);
     ~Application();
 
+    /// A step of several seconds, as after a laptop's sleep, counts as a pause and a resume.
     void Frame(double realStep);
     int TargetFrameRate() const;
 
@@ -41,12 +42,14 @@ public:
     bool IsActive(Scene asked) const { return scene == asked; }
 
     /// Repeated pauses, and resumes without a pause, are ignored: one absence is credited once.
-    void Pause();
+    void Pause(double secondsAgo = 0);
     void Resume();
     bool IsPaused() const { return paused; }
     /// Asks to end the program. The game scene refuses until the player has confirmed it.
     void RequestQuit();
     bool HasQuit() const { return quit; }
+    /// Waits for the file writes under way, and for a few seconds for the cloud's replies.
+    void FinishPendingWork();
 
     const Platform& platform;
     std::string version{GameVersion()};

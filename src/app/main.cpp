@@ -1,1 +1,78 @@
-int main() {}
+#include "app/screens/FrameClock.h"
+#include "app/screens/GameWindow.h"
+#include "app/screens/Options.h"
+#include "platform/qt/QtPlatform.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <fmt/core.h>
+
+using namespace zendrik;
+
+namespace {
+
+constexpr const char* Usage = R"(Usage: zendrik [options]
+
+  --data-dir DIR  keep saves, backups, settings and logs in DIR
+  --size WxH      the window's size in pixels (default 1280x720)
+  --scene NAME    start in LoadingScreen (the title menu), SampleScene (the game) or Solitaire
+  --version       print the version
+  --help          print this text
+)";
+
+/// Without a graphics card, OpenGL costs many times what the software scene graph does.
+void ChooseSceneGraph()
+{
+    const bool hasGraphicsCard = !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).empty();
+    if (!hasGraphicsCard && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // The threaded loop would drive the animations at the display's rate.
+    qputenv("QSG_RENDER_LOOP", "basic");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCommandLineParser parser;
+    parser.addOptions({{"data-dir", "", "DIR"},
+                       {"size", "", "WxH", "1280x720"},
+                       {"scene", "", "NAME", "LoadingScreen"},
+                       {"version", ""}});
+    ParseArguments(parser, argc, argv, Usage);
+    if (parser.isSet("version")) {
+        fmt::print("Zendrik {}\n", GameVersion());
+        return EXIT_SUCCESS;
+    }
+    const std::optional<QSize> size = ParseWindowSize(parser.value("size"));
+    const std::optional<Scene> scene = SceneNamed(parser.value("scene").toStdString());
+    if (!size)
+        RefuseArguments("Not a window size: " + parser.value("size"), Usage);
+    if (!scene)
+        RefuseArguments("No such scene: " + parser.value("scene"), Usage);
+
+    ChooseSceneGraph();
+    const QGuiApplication qt(argc, argv);
+    QGuiApplication::setApplicationName("Zendrik");
+    QGuiApplication::setDesktopFileName("zendrik");
+    QGuiApplication::setWindowIcon(QIcon(":/assets/sprites/app/icon.svg"));
+
+    const QString dataFolder = parser.isSet("data-dir")
+                                 ? parser.value("data-dir")
+                                 : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    SystemClock clock;
+    QtPlatform device{.dataFolder = dataFolder, .clock = clock, .seed = QRandomGenerator::system()->generate64()};
+    Application app(device.platform, *scene);
+
+    GameWindow window(app);
+    device.device.Attach(window);
+    window.resize(*size);
+    window.show();
+    const FrameClock frames(app, window);
+    const int status = QGuiApplication::exec();
+    app.FinishPendingWork();
+    return status;
+}

@@ -7,7 +7,6 @@
 #include "layers/Fire.h"
 #include "persistence/MainMenu.h"
 #include "persistence/SaveManager.h"
-#include "platform/Clock.h"
 #include "platform/Logger.h"
 #include "platform/Preferences.h"
 #include "production/Lab.h"
@@ -135,15 +134,14 @@ void Controller::CountRealTime()
         globalData.SolitaireCooldown = 0;
 }
 
-void Controller::Pause()
+void Controller::Pause(DateTime since)
 {
-    const DateTime now = game.platform.clock.Now();
     if (!data->UsesNewOffline)
         game.platform.preferences.Set(fmt::format("OfflineTime{}", static_cast<int>(data->ItemPromotion)),
-                                      now.ToSerial());
-    data->Offline = now;
+                                      since.ToSerial());
+    data->Offline = since;
     data->UsesNewOffline = true;
-    globalData.Offline = now;
+    globalData.Offline = since;
 }
 
 void Controller::Resume()

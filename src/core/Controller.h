@@ -26,7 +26,8 @@ public:
     void FinishBoot();
 
     void Update();
-    void Pause();
+    /// Stamps the moment from which the time away counts.
+    void Pause(DateTime since);
     void Resume();
     /// Saves, and tells whether the game may end; if not, the player is asked first.
     bool RequestQuit();

@@ -1,0 +1,98 @@
+#include "app/screens/Catalog.h"
+
+#include "core/screens/EnergyScreen.h"
+#include "core/screens/NoticesScreen.h"
+#include "persistence/screens/TitleScreen.h"
+#include "production/screens/ResearchBarScreen.h"
+#include "production/screens/ResearchScreen.h"
+#include "ui/Navigation.h"
+#include "ui/Notifications.h"
+#include "ui/screens/BannersScreen.h"
+#include "ui/screens/SideBarScreen.h"
+
+namespace zendrik {
+namespace {
+
+using Condition = std::function<bool(const Game&)>;
+
+/// A screen that is made from the application, and shown all through its scene unless `isShown` says otherwise.
+template <typename Type>
+ScreenEntry InScene(Scene scene, Slot slot, const char* view,
+                    std::function<bool(const Application&)> isShown = [](const Application&) { return true; })
+{
+    return {scene, slot, view, std::move(isShown), [](Application& app) { return std::make_unique<Type>(app); }};
+}
+
+/// A screen of the game scene, made as `Type(game, arguments...)`.
+template <typename Type>
+ScreenEntry InGame(Slot slot, const char* view, Condition isShown, auto... arguments)
+{
+    return {Scene::SampleScene, slot, view,
+            [isShown = std::move(isShown)](const Application& app) { return isShown(*app.game); },
+            [=](Application& app) { return std::make_unique<Type>(*app.game, arguments...); }};
+}
+
+Condition While(Panel panel)
+{
+    return [panel](const Game& game) { return game.navigation.IsShown(panel); };
+}
+
+/// A screen that fills the content area while its panel is shown.
+template <typename Type>
+ScreenEntry Page(Panel panel, const char* view, auto... arguments)
+{
+    return InGame<Type>(Slot::Content, view, While(panel), arguments...);
+}
+
+bool Always(const Game&)
+{
+    return true;
+}
+
+bool Awake(const Game& game)
+{
+    return !game.navigation.IsShown(Panel::AFKMode);
+}
+
+bool HasBanners(const Game& game)
+{
+    return !game.notifications.Banners().empty();
+}
+
+} // namespace
+
+std::vector<ScreenEntry> Catalog()
+{
+    return {
+        // The title scene
+        InScene<TitleScreen>(Scene::LoadingScreen, Slot::Whole, "persistence/screens/TitleView.qml"),
+
+        // The frame of the game scene
+        InGame<EnergyScreen>(Slot::EnergyReadOut, "core/screens/EnergyView.qml", Awake),
+        InGame<ResearchBarScreen>(Slot::ResearchBar, "production/screens/ResearchBarView.qml", Awake),
+        InGame<SideBarScreen>(Slot::SideBar, "ui/screens/SideBarView.qml", Awake),
+        InGame<BannersScreen>(Slot::Banners, "ui/screens/BannersView.qml", HasBanners),
+        Page<EnergyScreen>(Panel::AFKMode, "core/screens/AFKView.qml"),
+        Page<EnergyScreen>(Panel::None, "core/screens/LeavingView.qml"),
+
+        // Production
+        Page<ResearchScreen>(Panel::Research, "production/screens/ResearchView.qml"),
+
+        // Fire, Ice, Dark and the Assembly
+
+        // The Tubes layer
+
+        // Progression
+
+        // Diamonds, ads and the card game
+
+        // Settings
+
+        // The Cylinders layer
+
+        // Pop-ups of the whole game scene
+        InGame<NoticesScreen>(Slot::Top, "core/screens/NoticesView.qml", Always),
+    };
+}
+
+} // namespace zendrik

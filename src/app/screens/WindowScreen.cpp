@@ -1,0 +1,22 @@
+#include "app/screens/WindowScreen.h"
+
+#include "app/Application.h"
+#include "core/Pictures.h"
+#include "ui/Navigation.h"
+
+namespace zendrik {
+
+void WindowScreen::Refresh()
+{
+    constexpr double WidthAtScaleOne = 800;
+
+    const Game* game = app.IsActive(Scene::SampleScene) ? app.game.get() : nullptr;
+    CanvasWidth.SetValue(WidthAtScaleOne * (1 + (game ? game->controller.globalData.UIScaleChangeAndroid : 0)));
+    Accent.SetTint(LayerLooks[game ? game->controller.data->ItemPromotion : ContentLayer::Flasks].energyLight);
+    SideBar.SetShown(game && !game->navigation.IsShown(Panel::AFKMode));
+    SideBarOnRight.SetShown(game && game->controller.globalData.SwitchNavigationSizes);
+}
+
+} // namespace zendrik
+
+#include "moc_WindowScreen.cpp"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/Random.h"
+#include "platform/qt/FileLogger.h"
+#include "platform/qt/QtDevice.h"
+#include "platform/qt/QtSettings.h"
+
+namespace zendrik {
+
+/// The real device, on a clock and a seed that are handed in.
+struct QtPlatform {
+    const QDir dataFolder;
+    Clock& clock;
+    const std::uint64_t seed;
+    const FileLogger::Echo echo = FileLogger::Echo::Errors;
+
+    Random random{seed};
+    FileLogger log{dataFolder, echo};
+    QtConfig config{dataFolder};
+    QtPreferences preferences{dataFolder};
+    QtDevice device{dataFolder};
+    QtAssets assets{};
+
+    Platform platform{
+        .clock = clock,
+        .random = random,
+        .log = log,
+        .config = config,
+        .preferences = preferences,
+        .device = device,
+        .assets = assets,
+    };
+};
+
+} // namespace zendrik
