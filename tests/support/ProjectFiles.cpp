@@ -1,8 +1,9 @@
 #include "support/ProjectFiles.h"
 
-#include "core/RecordJson.h"
+#include "persistence/SaveEnvelope.h"
 #include "support/FakePlatform.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -51,6 +52,15 @@ SavedGame ParseTestSave(const std::string& json)
     ExpandAmounts(save);
     return {FromJson<PlayerData>(save.value("player", nlohmann::json::object()).dump()),
             FromJson<PremiumData>(save.value("premium", nlohmann::json::object()).dump())};
+}
+
+void WriteSaveFiles(const SavedGame& save, const std::string& dataFolder)
+{
+    const FakeConfig config;
+    const SaveEnvelope envelope(config.Value("save/passphrase"), config.Value("save/iv"));
+    std::filesystem::create_directories(dataFolder + "/Saves");
+    std::ofstream(dataFolder + "/Saves/PlayerLocalData.txt") << envelope.Save(save.player);
+    std::ofstream(dataFolder + "/Saves/PremiumLocalData.txt") << envelope.Save(save.premium);
 }
 
 std::optional<std::string> FakeAssets::Read(const std::string& path) const

@@ -20,5 +20,7 @@ struct SavedGame {
 /// matter, and with amounts written as plain texts such as "1.5e300".
 SavedGame ReadTestSave(const std::string& name);
 SavedGame ParseTestSave(const std::string& json);
+/// Puts the two save files into a data folder, under the default pass phrase.
+void WriteSaveFiles(const SavedGame& save, const std::string& dataFolder);
 
 } // namespace zendrik

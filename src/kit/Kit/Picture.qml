@@ -1,0 +1,15 @@
+import QtQuick
+import Kit
+
+// Shows an Image, or a fixed `picture`.
+Sprite {
+    property QtObject widget: null
+    property real size: Theme.controlHeight
+
+    objectName: widget?.objectName ?? ""
+    visible: widget?.shown ?? true
+    implicitWidth: size
+    implicitHeight: size
+    picture: widget?.picture ?? ""
+    tint: widget?.tint ?? "white"
+}

@@ -1,0 +1,160 @@
+#include "ui/screens/SideBarRow.h"
+
+#include "core/Pictures.h"
+#include "core/Strings.h"
+#include "production/Prestige.h"
+#include "production/Research.h"
+#include "ui/Navigation.h"
+
+#include <fmt/core.h>
+
+namespace zendrik {
+namespace {
+
+int DepthOf(NavEntry entry)
+{
+    const std::optional<NavEntry> parent = NavigationTree[entry].parent;
+    return parent ? DepthOf(*parent) + 1 : 0;
+}
+
+Color IconTint(NavEntry entry)
+{
+    switch (entry) {
+    case NavEntry::NormalAccelerators:
+        return {0.6F, 1, 0.6F};
+    case NavEntry::Boosters:
+        return {1, 1, 0.6F};
+    case NavEntry::ItemAccelerators:
+        return {1, 0.6F, 0.6F};
+    default:
+        return Colors::White;
+    }
+}
+
+std::string Percent(LargeNumber share)
+{
+    return ToFixed(share * 100, 2) + "%";
+}
+
+} // namespace
+
+SideBarRow::SideBarRow(Game& game, NavEntry entry) : FeatureScreen(game), entry(entry)
+{
+    Entry.setObjectName(ControlName(entry));
+    Entry.OnPress([&game, entry] { game.navigation.Press(entry); });
+    Icon.SetTint(IconTint(entry));
+    Depth.SetValue(DepthOf(entry));
+}
+
+QString SideBarRow::ControlName(NavEntry entry)
+{
+    const NavigationButton& button = NavigationTree[entry];
+    return (button.parent ? ControlName(*button.parent) : "SideBar") + '/' + QString::fromUtf8(button.label);
+}
+
+void SideBarRow::Refresh()
+{
+    const Navigation& navigation = game.navigation;
+    if (!Entry.SetShown(navigation.HasRow(entry)))
+        return;
+
+    Entry.SetText(Title());
+    Entry.SetEnabled(navigation.IsEnabled(entry));
+    Entry.SetSelected(navigation.IsSelected(entry));
+    Icon.SetPicture(IconPicture());
+    Green.SetShown(navigation.HasGreenBadge(entry));
+    Blue.SetShown(navigation.HasBluePointer(entry));
+    Red.SetShown(navigation.IsActivated(entry));
+    ExpandedArrow.SetShown(navigation.IsExpanded(entry));
+    CollapsedArrow.SetShown(NavigationTree[entry].expanded && !navigation.IsExpanded(entry));
+}
+
+std::string SideBarRow::IconPicture() const
+{
+    switch (entry) {
+    case NavEntry::Items:
+    case NavEntry::Research:
+        return ItemIcon(layer(), ItemSprite(data().CurrentResearch));
+    case NavEntry::Crafting:
+        return ItemIcon(layer(), ItemSprite(data().CurrentResearch - 1));
+    case NavEntry::Fire:
+        return ItemIcon(layer(), ItemPicture::Fire);
+    case NavEntry::Ice:
+        return ItemIcon(layer(), ItemPicture::Ice);
+    case NavEntry::Mastery:
+        return ItemIcon(layer(), ItemPicture::Mystical);
+    case NavEntry::Prestige:
+        return ItemIcon(layer(), ItemPicture::Golden);
+    case NavEntry::Lab:
+    case NavEntry::AFK:
+        return LayerLooks[layer()].energyIcon;
+    default:
+        return NavigationTree[entry].icon;
+    }
+}
+
+std::string SideBarRow::Title() const
+{
+    switch (entry) {
+    case NavEntry::Items:
+        return Strings::LayerName(layer());
+    case NavEntry::Research:
+        return ResearchTitle();
+    case NavEntry::Crafting:
+        return data().CraftingUnlocked ? "Crafting" : "Research " + KnownItemTag(ItemTier::Red) + " Required";
+    case NavEntry::Boosters:
+        return BoostersTitle();
+    case NavEntry::ItemAccelerators:
+        return ItemAcceleratorsTitle();
+    case NavEntry::Fire:
+        return "Fire\n" + Notate(data().Fire) + ItemTag(ItemPicture::Fire);
+    case NavEntry::Prestige:
+        return PrestigeTitle();
+    case NavEntry::Skilling:
+        return "Skilling\n" + Notate(data().SkillShards) + Strings::SkillShard;
+    default:
+        return std::string(NavigationTree[entry].label);
+    }
+}
+
+std::string SideBarRow::ResearchTitle() const
+{
+    const Research& research = game.research;
+    if (research.IsFinished())
+        return "Research ";
+    if (data().Researching)
+        return "Research " + Percent(research.Progress());
+    return "Research (" + Percent(Min(research.Supply() / research.BaseResearchCost(research.CurrentItem()), 1)) + ")";
+}
+
+std::string SideBarRow::BoostersTitle() const
+{
+    if (data().BoosterUnlocked)
+        return "Boosters";
+    return (layer() == ContentLayer::Tubes ? Notate(1e35) + EnergyTag() : "500" + ItemTag(ItemPicture::Golden))
+         + " Required";
+}
+
+std::string SideBarRow::ItemAcceleratorsTitle() const
+{
+    const bool tubes = layer() == ContentLayer::Tubes;
+    if (data().ItemUnlocked)
+        return tubes ? Strings::TubesString : Strings::FlasksString;
+    return Notate(tubes ? 1e30 : 1e13) + KnownItemTag(ItemTier::Red) + " Required";
+}
+
+std::string SideBarRow::PrestigeTitle() const
+{
+    // The entry is hidden until prestige is unlocked, so it needs no lock text.
+    const LargeNumber wait = game.prestige.PrestigeCooldown(layer(), false) - data().Runtime;
+    if (wait > 0)
+        return "Prestige\n" + ToFixed(wait, 2) + "s";
+    const LargeNumber gains = game.prestige.PrestigeGains(layer());
+    if (gains < 25)
+        return "Prestige\n" + Percent(gains / 25);
+    return "Prestige\n+" + Notate(gains) + ItemTag(ItemPicture::Golden);
+}
+
+} // namespace zendrik
+
+#include "moc_SideBarRow.cpp"
