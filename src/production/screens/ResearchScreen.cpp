@@ -1,6 +1,6 @@
 #include "production/screens/ResearchScreen.h"
 
-#include "adventure/Adventure.h"
+#include "adventure/Army.h"
 #include "app/Application.h"
 #include "core/Maths.h"
 #include "core/Pictures.h"
@@ -155,7 +155,7 @@ std::string ResearchScreen::Description(int tier) const
 std::string ResearchScreen::BoostText(int tier) const
 {
     if (layer() == ContentLayer::Tubes)
-        return fmt::format("Base Effect Per Tube\n{}x {}", Adventure::BaseStatsPerTube[tier], Adventure::ArmyNames[tier]);
+        return fmt::format("Base Effect Per Tube\n{}x {}", BaseStatsPerTube[tier], ArmyNames[tier]);
     return fmt::format("Boost Per {}\n{}x boost on {}{}", Strings::LayerNameSingular(layer()),
                        Notate(game.lab.EffectBaseBase(tier)), SourceTag(tier), tier == ItemTier::Red ? " production" : "");
 }

@@ -146,12 +146,12 @@ std::string SideBarRow::ItemAcceleratorsTitle() const
 std::string SideBarRow::PrestigeTitle() const
 {
     // The entry is hidden until prestige is unlocked, so it needs no lock text.
-    const LargeNumber wait = game.prestige.PrestigeCooldown(layer(), false) - data().Runtime;
+    const LargeNumber wait = game.prestige.CooldownLeft();
     if (wait > 0)
         return "Prestige\n" + ToFixed(wait, 2) + "s";
-    const LargeNumber gains = game.prestige.PrestigeGains(layer());
-    if (gains < 25)
-        return "Prestige\n" + Percent(gains / 25);
+    const LargeNumber gains = game.prestige.PrestigeGains();
+    if (gains < Prestige::MinimumGains)
+        return "Prestige\n" + Percent(gains / Prestige::MinimumGains);
     return "Prestige\n+" + Notate(gains) + ItemTag(ItemPicture::Golden);
 }
 
