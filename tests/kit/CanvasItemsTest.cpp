@@ -68,9 +68,9 @@ TEST_F(CanvasItems, AMissingPictureWarnsOnceAndOnlyWhenShown)
 {
     const Warnings warnings;
     Picture(R"(visible: false
-        Sprite { width: 9; height: 9 }
-        Sprite { width: 9; height: 9; picture: "FlaskSheet/3" }
-        Repeater { model: 2; Sprite { width: 9; height: 9; picture: "nothing/1" } }
+        Artwork { width: 9; height: 9 }
+        Artwork { width: 9; height: 9; picture: "FlaskSheet/3" }
+        Repeater { model: 2; Artwork { width: 9; height: 9; picture: "nothing/1" } }
         RichText { text: '<sprite="Energy" index=0><sprite="Energy" index=99>' })");
     EXPECT_THAT(warnings.texts, ElementsAre());
 
@@ -84,11 +84,11 @@ TEST_F(CanvasItems, StaySharpAtAnyZoomAndPosition)
     const QImage native = Picture(R"(
         Box { x: 3; y: 3; width: 150; height: 90; radius: 12; color: "navy"; borderWidth: 3; borderColor: "red"
             RichText { width: 150; height: 45; size: 18; text: "Sharp 12" }
-            Sprite { y: 45; width: 45; height: 45; picture: "flasksheet/0" } })");
+            Artwork { y: 45; width: 45; height: 45; picture: "flasksheet/0" } })");
     Picture(R"(Surface { zoom: 2
         Box { x: 1.1; y: 0.9; width: 50; height: 30; radius: 4; color: "navy"; borderWidth: 1; borderColor: "red"
             RichText { width: 50; height: 15; size: 6; text: "Sharp 12" }
-            Sprite { y: 15; width: 15; height: 15; picture: "flasksheet/0" } } })");
+            Artwork { y: 15; width: 15; height: 15; picture: "flasksheet/0" } } })");
     root->setProperty("zoom", 1.5);
     EXPECT_TRUE(window.grabWindow() == native);
 }
@@ -110,7 +110,7 @@ TEST_F(CanvasItems, APartialRepaintLeavesNoTraces)
     const QByteArray scene = R"(zoom: 1.28
         Box { width: 200; height: 120; color: "#80204060"; bottomColor: "#406080"; borderWidth: 1; borderColor: "red" }
         Box { x: 5.3; y: 60.4; width: 150 - 13.7 * step; height: 9; color: "#80ffffff" }
-        Sprite { x: 3.3 * step; y: 70; width: 40; height: 40; picture: "flasksheet/0"; fill: 1 - step / 10 }
+        Artwork { x: 3.3 * step; y: 70; width: 40; height: 40; picture: "flasksheet/0"; fill: 1 - step / 10 }
         RichText { x: 1.7 * step; y: 2.1 * step; text: "<i>jÅf" + "8".repeat(9 - step); visible: step != 3 }
         property int step: )";
     constexpr int LastStep = 6;

@@ -193,7 +193,7 @@ void Driver::Frame(double realStep, GameWindow::Views views)
     clock.Advance(realStep);
     window.Frame(realStep, views);
     if (views == GameWindow::Views::Refreshed)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents();
 }
 
 void Driver::Settle()

@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <stdexcept>
 
 namespace zendrik {
 namespace {
@@ -75,13 +76,15 @@ std::unique_ptr<QQuickItem> Stage::MakeView(const Mount& mount, int order)
 {
     QQuickItem* slot = slotItems[static_cast<int>(mount.entry.slot)];
     QQmlComponent component(&engine, QUrl(QString("qrc:/views/") + mount.entry.view));
+    if (!component.isReady())
+        throw std::runtime_error(component.errorString().toStdString());
     QObject* view = component.createWithInitialProperties({
         {"screen", QVariant::fromValue<QObject*>(mount.screen.get())},
         {"parent", QVariant::fromValue(slot)},
         {"z", order},
     });
     if (!view)
-        qCritical("%s", qUtf8Printable(component.errorString()));
+        throw std::runtime_error(component.errorString().toStdString());
     return std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem*>(view));
 }
 

@@ -1,6 +1,6 @@
 import Kit
 
 // A soft light in `tint`, to put behind a picture.
-Sprite {
+Artwork {
     picture: "effects/glow"
 }

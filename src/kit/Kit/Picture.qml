@@ -2,7 +2,7 @@ import QtQuick
 import Kit
 
 // Shows an Image, or a fixed `picture`.
-Sprite {
+Artwork {
     property QtObject widget: null
     property real size: Theme.controlHeight
 

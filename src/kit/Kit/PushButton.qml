@@ -17,7 +17,7 @@ Control {
 
     implicitWidth: Math.max(Theme.controlHeight, text ? label.implicitWidth + pictureRoom + 2 * padding + 4 : 0)
 
-    Sprite {
+    Artwork {
         x: button.text ? button.padding : (button.width - width) / 2
         anchors.verticalCenter: parent.verticalCenter
         width: button.pictureSize

@@ -57,6 +57,11 @@ QtObject {
         return color.hsvValue < 0.3 ? alpha(mix(alpha(color, 1), secondaryText, 0.6), color.a) : color
     }
 
+    // Pure red is hard to read on blue.
+    function readable(color: color): color {
+        return color.r === 1 && color.g === 0 && color.b === 0 ? alpha(bad, color.a) : color
+    }
+
     // A tint shows as an outline and a dim fill, so that the text on it stays readable.
     function tintedFill(base: color, tint: color): color {
         return isTint(tint) ? mix(base, tint, 0.2 * tint.a) : base

@@ -3,7 +3,7 @@
 #include "kit/canvas/Box.h"
 #include "kit/canvas/CanvasResources.h"
 #include "kit/canvas/RichText.h"
-#include "kit/canvas/Sprite.h"
+#include "kit/canvas/Artwork.h"
 #include "kit/canvas/Surface.h"
 
 namespace zendrik {
@@ -17,7 +17,7 @@ void RegisterCanvasItems()
     constexpr auto Module = "Zendrik.Canvas";
     qmlRegisterType<Surface>(Module, 1, 0, "Surface");
     qmlRegisterType<RichText>(Module, 1, 0, "RichText");
-    qmlRegisterType<Sprite>(Module, 1, 0, "Sprite");
+    qmlRegisterType<Artwork>(Module, 1, 0, "Artwork");
     qmlRegisterType<Box>(Module, 1, 0, "Box");
 }
 

@@ -26,7 +26,7 @@ Item {
         id: bubbles
         model: 20
 
-        Sprite {
+        Artwork {
             id: bubble
 
             property real risen: 1

@@ -7,7 +7,7 @@
 namespace zendrik {
 
 /// One of the game's pictures, such as "flasksheet/3".
-class Sprite : public CanvasItem {
+class Artwork : public CanvasItem {
     Q_OBJECT
     Q_PROPERTY(QString picture MEMBER picture NOTIFY pictureChanged)
     /// Multiplies the picture's colours.
@@ -18,7 +18,7 @@ class Sprite : public CanvasItem {
     Q_PROPERTY(bool stretch MEMBER stretch NOTIFY lookChanged)
 
 public:
-    explicit Sprite(QQuickItem* parent = nullptr);
+    explicit Artwork(QQuickItem* parent = nullptr);
 
 signals:
     void pictureChanged();

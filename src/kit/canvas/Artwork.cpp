@@ -1,17 +1,17 @@
-#include "kit/canvas/Sprite.h"
+#include "kit/canvas/Artwork.h"
 
 #include "kit/canvas/CanvasResources.h"
 #include "kit/canvas/Raster.h"
 
 namespace zendrik {
 
-Sprite::Sprite(QQuickItem* parent) : CanvasItem(parent)
+Artwork::Artwork(QQuickItem* parent) : CanvasItem(parent)
 {
-    connect(this, &Sprite::pictureChanged, this, &Sprite::Resolve);
-    connect(this, &Sprite::lookChanged, this, &Sprite::Redraw);
+    connect(this, &Artwork::pictureChanged, this, &Artwork::Resolve);
+    connect(this, &Artwork::lookChanged, this, &Artwork::Redraw);
 }
 
-void Sprite::Resolve()
+void Artwork::Resolve()
 {
     if (!IsShown())
         return;
@@ -19,7 +19,7 @@ void Sprite::Resolve()
     update();
 }
 
-QSGNode* Sprite::Draw(QSGNode* node)
+QSGNode* Artwork::Draw(QSGNode* node)
 {
     if (naturalSize.isEmpty() || !(fill > 0))
         return nullptr;
@@ -40,4 +40,4 @@ QSGNode* Sprite::Draw(QSGNode* node)
 
 } // namespace zendrik
 
-#include "moc_Sprite.cpp"
+#include "moc_Artwork.cpp"
