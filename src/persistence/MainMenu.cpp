@@ -1,0 +1,194 @@
+#include "persistence/MainMenu.h"
+
+#include "app/Application.h"
+#include "core/Links.h"
+#include "core/Repair.h"
+#include "persistence/LocalSave.h"
+#include "persistence/ProblemReport.h"
+#include "persistence/SafeWrite.h"
+#include "persistence/SaveImport.h"
+#include "persistence/SaveSystem.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/Logger.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace zendrik {
+namespace {
+
+using namespace SavePaths;
+
+/// Room for every backup with both its companions. A folder stuffed with other files must not stall the start.
+constexpr std::ptrdiff_t MaxBackupRows = 3 * MaxBackups;
+
+bool IsStray(std::string_view name)
+{
+    const auto holds = [name](std::string_view part) { return name.find(part) != std::string_view::npos; };
+    return holds(".txt") && !holds("LocalData") && !holds("PlayfabData") && !holds("Emergency");
+}
+
+/// Comparing lengths first puts Backup_9 before Backup_10.
+bool AccessedEarlier(const FileInfo& a, const FileInfo& b)
+{
+    return std::tuple(a.accessed, a.name.size(), a.name) < std::tuple(b.accessed, b.name.size(), b.name);
+}
+
+} // namespace
+
+SaveSystem& MainMenu::saves() const
+{
+    return *app.saveSystem;
+}
+
+void MainMenu::Start()
+{
+    LoadingLocal = true;
+    LoadingBackup = false;
+    LocalPlayerData = {};
+    BackupLocalPlayerData = {};
+    LoadLocal();
+    LoadLocalBackup();
+    ApplyWindowMode();
+}
+
+void MainMenu::LoadLocal()
+{
+    loadFailure.reset();
+    DeleteStrayFiles();
+    try {
+        const LocalSave save =
+            LoadLocalSave(app.platform, saves(), [this](std::string text) { InitializeError(std::move(text)); });
+        LocalPlayerData = save.player;
+        LocalPremiumData = save.premium;
+    } catch (const std::runtime_error& error) {
+        app.platform.log.Error(error.what());
+        loadFailure = error.what();
+    }
+}
+
+void MainMenu::DeleteStrayFiles()
+{
+    try {
+        for (const FileInfo& file : saves().List(SaveDirectory)) {
+            if (!IsStray(file.name))
+                continue;
+            const std::string path = SaveDirectory + file.name;
+            app.platform.log.Line("Old File Detected: " + app.platform.files.FullPath(path) +
+                                  "\nDeleting this real quick :)");
+            saves().Delete(path);
+        }
+    } catch (const FileError& error) {
+        // A stray file that stays does the save no harm.
+        app.platform.log.Error(error.what());
+    }
+}
+
+void MainMenu::LoadLocalBackup()
+{
+    BackupSaves.clear();
+    std::vector<FileInfo> files;
+    try {
+        files = saves().List(BackUpPath);
+    } catch (const FileError& error) {
+        InitializeError(std::string("The backups could not be listed. ") + error.what());
+    }
+    std::ranges::sort(files, AccessedEarlier);
+    files.erase(files.begin(), files.end() - std::min(std::ssize(files), MaxBackupRows));
+
+    BackupSaves.reserve(files.size());
+    for (const FileInfo& file : files) {
+        const auto record = saves().TryLoadPlayer<PlayerData>(BackUpPath + file.name);
+        BackupSaves.push_back({
+            .record = record.value_or(PlayerData{}),
+            .readable = record.has_value(),
+            .age = std::max(0.0, app.platform.clock.Now() - file.written),
+        });
+        Repair::TryCatches(BackupSaves.back().record);
+    }
+}
+
+void MainMenu::ApplyWindowMode() const
+{
+    const auto mode = static_cast<WindowMode>(LocalPlayerData.Shared.FullscreenSetting);
+    if (mode >= WindowMode::Windowed && mode <= WindowMode::Borderless)
+        app.platform.device.SetWindowMode(mode);
+}
+
+void MainMenu::Play(PlayMode mode)
+{
+    if (!CanPlay())
+        return;
+    LoadingLocal = true;
+    LoadingBackup = mode == PlayMode::LoadBackup;
+    app.LoadScene(Scene::SampleScene);
+}
+
+void MainMenu::PlayBackup(int id)
+{
+    const BackupSave& backup = BackupSaves.at(static_cast<std::size_t>(id));
+    if (!backup.readable)
+        return;
+    BackupLocalPlayerData = backup.record;
+    Play(PlayMode::LoadBackup);
+}
+
+std::optional<std::string> MainMenu::ExportPlayerData()
+{
+    try {
+        return saves().ExportPlayer();
+    } catch (const FileError& error) {
+        InitializeError(std::string("The save could not be exported. ") + error.what());
+        return std::nullopt;
+    }
+}
+
+void MainMenu::ImportPlayerData(std::string_view text)
+{
+    if (loadFailure)
+        return InitializeError(UnsavedImportText + *loadFailure);
+    try {
+        LocalPlayerData = ImportPlayerSave(saves(), text);
+        Repair::TryCatches(LocalPlayerData);
+        PlayLocal();
+    } catch (const DecodeError&) {
+        InitializeError(InvalidImportText);
+    } catch (const FileError& error) {
+        InitializeError(std::string(UnsavedImportText) + error.what());
+    }
+}
+
+bool MainMenu::ReportBugStep1()
+{
+    try {
+        app.platform.device.SetClipboardText(ProblemReport(app.platform.files));
+        return true;
+    } catch (const FileError& error) {
+        InitializeError(std::string("Error: here is the message: ") + error.what());
+        return false;
+    }
+}
+
+void MainMenu::ReportBugStep2() const
+{
+    OpenLink(app.platform, Link::Paste);
+}
+
+void MainMenu::JoinDiscord() const
+{
+    OpenLink(app.platform, Link::Chat);
+}
+
+void MainMenu::InitializeError(std::string text, PopUpTone tone)
+{
+    if (app.IsActive(Scene::LoadingScreen))
+        popUps.insert(popUps.begin(), {.id = nextPopUpId++, .tone = tone, .text = std::move(text)});
+}
+
+void MainMenu::ClosePopUp(int id)
+{
+    std::erase_if(popUps, [id](const TitlePopUp& popUp) { return popUp.id == id; });
+}
+
+} // namespace zendrik

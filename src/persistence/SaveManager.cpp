@@ -1,0 +1,121 @@
+#include "persistence/SaveManager.h"
+
+#include "app/Application.h"
+#include "persistence/LocalSave.h"
+#include "persistence/SaveSystem.h"
+#include "platform/Clock.h"
+#include "platform/Logger.h"
+#include "ui/Notifications.h"
+
+namespace zendrik {
+namespace {
+
+using namespace SavePaths;
+
+constexpr int SavesPerBackup = 10;
+
+} // namespace
+
+SaveSystem& SaveManager::saves() const
+{
+    return *game.app.saveSystem;
+}
+
+void SaveManager::Load()
+{
+    try {
+        const LocalSave save = LoadLocalSave(game.platform, saves(), [this](std::string text) {
+            game.notifications.AddNotificationForce(BannerColor::Red, std::move(text));
+        });
+        game.controller.playerData = save.player;
+        game.controller.premiumData = save.premium;
+    } catch (const std::runtime_error& error) {
+        game.platform.log.Error(error.what());
+        loadFailure = error.what();
+    }
+}
+
+void SaveManager::Update()
+{
+    if (!outcomeAwaited || saves().IsWriting(PlayerDataPath) || saves().IsWriting(PremiumDataPath))
+        return;
+    outcomeAwaited = false;
+    const auto failure = SaveFailure();
+    if (!failure)
+        failureReported = false;
+    else if (!failureReported)
+        ReportFailure(*failure);
+}
+
+void SaveManager::Save()
+{
+    data().Offline = game.platform.clock.Now();
+    data().UsesNewOffline = true;
+    SaveSolitaire();
+}
+
+void SaveManager::SaveSolitaire()
+{
+    globalData().Offline = game.platform.clock.Now();
+    globalData().UsesNewOffline = true;
+    ManualLocalSave(false);
+    SaveBackup();
+    ++saveCount;
+}
+
+void SaveManager::ManualLocalSave(bool notify)
+{
+    globalData().OfflineProgressCheck = true;
+    if (!loadFailure) {
+        saves().SavePlayer(game.controller.playerData, PlayerDataPath);
+        saves().SavePlayer(premiumData(), PremiumDataPath);
+    }
+    outcomeAwaited = true;
+    if (!notify)
+        return;
+    if (const auto failure = SaveFailure())
+        ReportFailure(*failure);
+    else
+        game.notifications.AddNotification(BannerColor::Blue, "All player data has been saved locally!");
+}
+
+void SaveManager::SaveBackup()
+{
+    const bool lastFailed = !saves().IsWriting(BackUpPath) && saves().WaitForWrite(BackUpPath);
+    if (!loadFailure && (saveCount % SavesPerBackup == 0 || lastFailed))
+        saves().SaveBackup(saves().Envelope().Save(game.controller.playerData));
+}
+
+void SaveManager::ResetSaveFiles()
+{
+    // In this order the premium record, which a reset keeps, is on the disk at every moment.
+    Save();
+    if (SaveFailure())
+        return;
+    try {
+        for (const FileInfo& file : saves().List(SaveDirectory)) {
+            const std::string path = SaveDirectory + file.name;
+            if (path != PlayerDataPath && path != PremiumDataPath)
+                saves().Delete(path);
+        }
+    } catch (const FileError& error) {
+        game.platform.log.Error(error.what());
+    }
+}
+
+std::optional<std::string> SaveManager::SaveFailure() const
+{
+    if (loadFailure)
+        return loadFailure;
+    const auto playerFailure = saves().WaitForWrite(PlayerDataPath);
+    const auto premiumFailure = saves().WaitForWrite(PremiumDataPath);
+    return playerFailure ? playerFailure : premiumFailure;
+}
+
+void SaveManager::ReportFailure(const std::string& reason)
+{
+    failureReported = true;
+    game.notifications.AddNotificationForce(BannerColor::Red, "Your game could not be saved! " + reason);
+}
+
+} // namespace zendrik

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/FileSystem.h"
+
+namespace zendrik {
+
+class PosixFileSystem final : public FileSystem {
+public:
+    explicit PosixFileSystem(std::string dataFolder);
+
+    std::string FullPath(const std::string& path) const override { return root + path; }
+    bool IsSlow() const override { return true; }
+
+    bool Exists(const std::string& path) override;
+    std::vector<FileInfo> List(const std::string& folder) override;
+    std::string Read(const std::string& path, std::size_t maxBytes) override;
+    bool IsLocked(const std::string& path) override;
+
+    void CreateFolder(const std::string& folder) override;
+    void Write(const std::string& path, std::string_view text) override;
+    void Sync(const std::string& path) override;
+    void Copy(const std::string& from, const std::string& to) override;
+    void Rename(const std::string& from, const std::string& to) override;
+    void Remove(const std::string& path) override;
+
+private:
+    std::string root;
+};
+
+} // namespace zendrik
