@@ -111,7 +111,6 @@ Game::~Game() = default;
 
 void Game::Boot()
 {
-    saveManager.Start();
     controller.LoadData();
     controller.SyncData();
     controller.CheckData();
@@ -166,6 +165,7 @@ void Game::Update(double realStep)
     GameDeltaTime = realStep * app.timeScale;
 
     controller.Update();
+    saveManager.Update();
 
     keybinds.Update();
     research.Update();

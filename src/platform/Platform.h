@@ -6,6 +6,7 @@ class Assets;
 class Clock;
 class Config;
 class Device;
+class FileSystem;
 class Logger;
 class Preferences;
 class Random;
@@ -19,6 +20,7 @@ struct Platform {
     Preferences& preferences;
     Device& device;
     Assets& assets;
+    FileSystem& files;
 };
 
 } // namespace zendrik

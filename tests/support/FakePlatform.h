@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
+#include "support/FakeFiles.h"
 
 #include <map>
 #include <mutex>
@@ -87,6 +88,7 @@ struct FakePlatform {
     FakePreferences preferences;
     FakeDevice device;
     FakeAssets assets;
+    FakeFiles files{clock};
 
     Platform platform{
         .clock = clock,
@@ -96,6 +98,7 @@ struct FakePlatform {
         .preferences = preferences,
         .device = device,
         .assets = assets,
+        .files = files,
     };
 };
 
