@@ -113,7 +113,7 @@ void Application::Resume()
 
 void Application::FinishPendingWork()
 {
-    // TODO
+    saveSystem->WaitForWrites();
 }
 
 void Application::RequestQuit()

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "platform/posix/PosixFileSystem.h"
 #include "platform/qt/FileLogger.h"
 #include "platform/qt/QtDevice.h"
 #include "platform/qt/QtSettings.h"
@@ -21,6 +22,7 @@ struct QtPlatform {
     QtPreferences preferences{dataFolder};
     QtDevice device{dataFolder};
     QtAssets assets{};
+    PosixFileSystem files{QFile::encodeName(dataFolder.absolutePath()).toStdString()};
 
     Platform platform{
         .clock = clock,
@@ -30,6 +32,7 @@ struct QtPlatform {
         .preferences = preferences,
         .device = device,
         .assets = assets,
+        .files = files,
     };
 };
 
