@@ -81,7 +81,7 @@ LargeNumber Fire::EarnedBoost() const
     const LargeNumber boost =
         PowBoost(FireUpgradeId::FireGains) * game.accelerators.NormalEffectThis(AcceleratorId::FireGains);
     if (layer() == ContentLayer::Flasks)
-        return boost * PowBoost(FlaskFireUpgrade::DoubleFire); // TODO game.assembly.FireBoost()
+        return boost * PowBoost(FlaskFireUpgrade::DoubleFire) * game.assembly.FireBoost();
     if (layer() == ContentLayer::Tubes)
         return boost * game.skilling.SkillEffect(SkillId::NotHotEnough);
     return boost;
@@ -89,19 +89,14 @@ LargeNumber Fire::EarnedBoost() const
 
 LargeNumber Fire::PremiumBoost() const
 {
-    const bool boosted = false; // TODO permanent boost
-    return DiamondBoost() * (IsAdRunning() ? AdBoost : 1) * (boosted ? PermanentFireBoost : 1);
-}
-
-LargeNumber Fire::DiamondBoost() const
-{
-    return 1; // TODO
+    const bool boosted = game.shop.PermanentBoostOn(PermanentBoost::Fire);
+    return game.shop.DiamondUpgradeEffect(DiamondGroup::Fire) * (IsAdRunning() ? AdBoost : 1) * (boosted ? PermanentFireBoost : 1);
 }
 
 LargeNumber Fire::FuelGains(int tier) const
 {
-    const LargeNumber fuel = Pow(2, tier + data().FuelGainsLevel) * DiamondBoost();
-    return fuel; // TODO game.assembly.FuelBoost()
+    const LargeNumber fuel = Pow(2, tier + data().FuelGainsLevel) * game.shop.DiamondUpgradeEffect(DiamondGroup::Fire);
+    return layer() == ContentLayer::Flasks ? fuel * game.assembly.FuelBoost() : fuel;
 }
 
 LargeNumber Fire::EnergyBoost() const

@@ -75,7 +75,6 @@ public:
 private:
     void ShareTubeUpgrades();
     void Burn();
-    LargeNumber DiamondBoost() const;
     LargeNumber& Purse(FuelUpgrade id) const { return id == FuelUpgrade::FuelGains ? data().Fire : data().Fuel; }
 
     int& SavedLevel(FireUpgrade upgrade) const

@@ -60,7 +60,7 @@ void Ice::AdvanceRun()
     data().Fire += fire;
     data().FireTotal += fire;
     data().FreezeModeTime += game.GameDeltaTime;
-    if (false) // TODO permanent boost
+    if (game.shop.PermanentBoostOn(PermanentBoost::Ice))
         Earn(IceGains() * PassiveShare * game.GameDeltaTime);
 }
 
@@ -132,7 +132,7 @@ LargeNumber Ice::IceGains() const
     const LargeNumber golden = data().GoldenItems;
     const LargeNumber worth =
         golden <= SoftCap ? Pow(golden, EarlyPower) : LateFactor * Pow(golden, Climates[layer()].latePower);
-    return Min(time * worth * DiamondBoost(), MostIceGains);
+    return Min(time * worth * game.shop.DiamondUpgradeEffect(DiamondGroup::Ice), MostIceGains);
 }
 
 LargeNumber Ice::FireGains() const
@@ -160,11 +160,6 @@ LargeNumber Ice::IceEnergyNonFreezeMode() const
 LargeNumber Ice::EnergyBoost() const
 {
     return !data().FreezeMode || IsOn(IceUpgradeId::EnergyBoostInFreezeMode) ? IceEnergyNonFreezeMode() : 1;
-}
-
-LargeNumber Ice::DiamondBoost() const
-{
-    return 1; // TODO
 }
 
 } // namespace zendrik

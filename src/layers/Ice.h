@@ -83,7 +83,6 @@ private:
     void AdvanceRun();
     void Earn(LargeNumber ice);
     LargeNumber FireFromIce(double icePerFire) const;
-    LargeNumber DiamondBoost() const;
     LargeNumber SharedMakerBoost() const;
 
     struct Flags {

@@ -26,7 +26,18 @@ void Ice::AutomateAccelerators()
 
 void Ice::AutomateAssembly()
 {
-    // TODO
+    if (IsOn(FlaskIceUpgrade::AutoUpgradeJuice)) {
+        for (JuiceProducer& producer : game.assembly.JuiceProducers)
+            producer.UpgradeCapJuice();
+    }
+    if (IsOn(FlaskIceUpgrade::AutoAssignJuice)) {
+        for (JuiceProducer& producer : game.assembly.JuiceProducers)
+            producer.AllocateJuice();
+    }
+    if (IsOn(FlaskIceUpgrade::AutoUnlockSamples)) {
+        for (SampleProcessor& processor : game.assembly.SampleProcessors)
+            processor.UnlockAutomateSample();
+    }
 }
 
 } // namespace zendrik

@@ -1,5 +1,6 @@
 #include "layers/FireUpgradeIds.h"
 #include "layers/Ice.h"
+#include "premium/IAPManager.h"
 
 namespace zendrik {
 namespace {
@@ -77,7 +78,7 @@ LargeNumber Ice::IceMakerEffect(int tier) const
     if (!data().IceUnlocked)
         return IdleEffect(tier);
     const LargeNumber held = data().IceMakerIce[tier] + IdleEffect(tier);
-    return held * held * held * IceMakerUpgradeEffect(tier) * SharedMakerBoost() * DiamondBoost();
+    return held * held * held * IceMakerUpgradeEffect(tier) * SharedMakerBoost() * game.shop.DiamondUpgradeEffect(DiamondGroup::Ice);
 }
 
 LargeNumber Ice::SharedMakerBoost() const
