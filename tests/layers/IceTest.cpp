@@ -115,5 +115,18 @@ TEST_F(IceTest, AutomationsUnlockEveryAffordableAcceleratorAndGeneratorInOneFram
     EXPECT_TRUE(data().Item.front().GeneratorUnlocked);
 }
 
+TEST_F(IceTest, AutomationsRunTheAssembly)
+{
+    data().Energy = 1e101;
+    data().MasteryTiers[Red] = 1;
+    for (const FlaskIceUpgrade id :
+         {FlaskIceUpgrade::AutoUpgradeJuice, FlaskIceUpgrade::AutoAssignJuice, FlaskIceUpgrade::AutoUnlockSamples})
+        SwitchOn(id);
+    ice.Update();
+    EXPECT_EQ(data().AssemblyJuiceMysticalCap, (Array<int, TierCount>{1, 1, 1}));
+    EXPECT_EQ(data().AssemblyJuiceMystical, (Array<int, TierCount>{1}));
+    EXPECT_EQ(data().AssemblySamplesAutomatingToggled, (Array<bool, TierCount>{true}));
+}
+
 } // namespace
 } // namespace zendrik
