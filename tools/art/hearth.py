@@ -2,7 +2,7 @@
 
 import math
 
-from svg import (FIRE, GOLD, ICE, NIGHT, SLATE, STEEL, WHITE, YELLOW, circle, darken, ellipse, glow, lighten, line,
+from svg import (FIRE, GOLD, ICE, NIGHT, SLATE, STEEL, WHITE, YELLOW, circle, darken, ellipse, lighten, line,
                  linear, mix, outline, path, rect, sparkle)
 
 FRAMES = 16
@@ -98,6 +98,5 @@ def pictures():
         yield f"flame/{frame}", flame(WARM, frame / FRAMES)
         yield f"coldflame/{frame}", flame(COLD, frame / FRAMES)
     yield "hearth/brazier", brazier()
-    yield "hearth/glow", glow(WHITE, strength=0.45)
     yield "hearth/glacier", glacier()
     yield "hearth/block", block()
