@@ -2,6 +2,8 @@
 
 #include "core/screens/EnergyScreen.h"
 #include "core/screens/NoticesScreen.h"
+#include "layers/screens/FireScreen.h"
+#include "layers/screens/IceScreen.h"
 #include "persistence/screens/TitleScreen.h"
 #include "production/screens/ResearchBarScreen.h"
 #include "production/screens/ResearchScreen.h"
@@ -79,6 +81,8 @@ std::vector<ScreenEntry> Catalog()
         Page<ResearchScreen>(Panel::Research, "production/screens/ResearchView.qml"),
 
         // Fire, Ice, Dark and the Assembly
+        Page<FireScreen>(Panel::Fire, "layers/screens/FireView.qml"),
+        Page<IceScreen>(Panel::Ice, "layers/screens/IceView.qml"),
 
         // The Tubes layer
 

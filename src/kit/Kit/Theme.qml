@@ -18,6 +18,8 @@ QtObject {
     readonly property color bad: "#ff4d5e"
     readonly property color info: "#00b5ff"
     readonly property color gold: "#edb814"
+    readonly property color fire: "#ff7a33"
+    readonly property color ice: "#9fe6ff"
 
     readonly property real titleSize: 20
     readonly property real headingSize: 14

@@ -42,9 +42,6 @@ Page {
 
     Card {
         id: furnace
-
-        readonly property color hue: view.screen.Cold.shown ? Theme.ice : Theme.fire
-
         anchors { top: parent.top; bottom: fuelUpgrades.top; bottomMargin: fuelUpgrades.height > 0 ? Theme.smallGap : 0 }
         width: parent.width * 0.4
 

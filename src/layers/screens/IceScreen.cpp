@@ -5,6 +5,7 @@
 #include "core/TimeText.h"
 #include "layers/Fire.h"
 #include "layers/Ice.h"
+#include "production/Lab.h"
 #include "production/Prestige.h"
 
 #include <fmt/format.h>
@@ -12,6 +13,8 @@
 namespace zendrik {
 namespace {
 
+/// On the item sheet; the other tiers follow.
+constexpr int FirstMakerPicture = 18;
 constexpr Color Frost{0.3F, 0.8F, 1};
 
 constexpr const char* ExplanationText =
@@ -37,8 +40,8 @@ class IceMaking : public FeatureScreen {
 public:
     IceMaking(Game& game, int tier) : FeatureScreen(game), tier(tier)
     {
-        Background.SetTint(ItemColors[tier]);
-        Icon.SetPicture(ItemIcon(layer(), ItemPicture::IceMaker + tier));
+        Background.SetTint(NormalInformationColors[tier]);
+        Icon.SetPicture(ItemIcon(layer(), FirstMakerPicture + tier));
         UnlockButton.OnPress([&game, tier] { game.ice.Unlock(tier); });
         UpgradeButton.OnPress([&game, tier] { game.ice.Upgrade(tier); });
     }
@@ -70,7 +73,7 @@ private:
         const std::string effect = Notate(ice.IceMakerEffect(tier));
         Count.SetText(Notate(data().IceMakerIce[tier]));
         Effect.SetText(tier == ItemTier::Red ? effect + "x" + EnergyTag()
-                                             : "+" + effect + ItemTag(ItemPicture::IceMaker + tier - 1) + "/s");
+                                             : "+" + effect + ItemTag(FirstMakerPicture + tier - 1) + "/s");
         UpgradeEffect.SetText("Upgrade Boost: " + Notate(ice.IceMakerUpgradeEffect(tier)) + "x");
         UpgradeButton.SetText(fmt::format("Buy +1 {} Ice and *5x Upgrade Boost\n{}{}", ItemNames[tier],
                                           Notate(ice.IceMakerUpgradeCost(tier)), ice.IceItem()));
