@@ -11,7 +11,7 @@ Item {
     property real heat: 0
 
     readonly property int frameCount: 16
-    readonly property real side: Math.min(width, height / 1.3)
+    readonly property real side: Math.min(width / 1.2, height / 1.3)
     property int frame: 0
 
     NumberAnimation on frame {
@@ -23,7 +23,7 @@ Item {
     }
 
     Glow {
-        anchors { fill: flame; margins: -0.12 * hearth.side }
+        anchors { fill: flame; margins: -0.1 * hearth.side }
         tint: hearth.cold ? Theme.ice : Theme.fire
         opacity: hearth.alight ? 0.45 : 0.12
     }
@@ -34,9 +34,9 @@ Item {
         size: hearth.side
         picture: (hearth.cold ? "coldflame/" : "flame/") + hearth.frame % hearth.frameCount
         transformOrigin: Item.Bottom
-        scale: hearth.alight ? 0.8 + 0.2 * hearth.heat : 0.3
+        scale: hearth.alight ? 0.8 + 0.04 * Math.round(5 * hearth.heat) : 0.3
 
-        Behavior on scale { SmoothedAnimation { velocity: 1 } }
+        Behavior on scale { NumberAnimation { duration: Theme.calm } }
     }
 
     Picture {

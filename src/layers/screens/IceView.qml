@@ -11,8 +11,10 @@ Page {
 
         panelWidth: 480
 
-        ScrollArea {
-            Caption { width: parent.width; text: explanation.widget.text; size: 12 }
+        Component {
+            ScrollArea {
+                Caption { width: parent.width; text: explanation.widget.text; size: 12 }
+            }
         }
     }
 
@@ -50,11 +52,11 @@ Page {
         Item {
             id: scene
 
-            readonly property real side: Math.min(width, height)
+            readonly property real side: Math.min(width - Theme.gap, height)
 
             anchors { left: parent.left; right: parent.right; top: amounts.bottom; bottom: gains.top; margins: 2 }
 
-            Glow { anchors { fill: glacier; margins: -0.1 * scene.side } tint: Theme.info; opacity: view.frozen ? 0.6 : 0.25 }
+            Glow { anchors.fill: glacier; tint: Theme.info; opacity: view.frozen ? 0.6 : 0.25 }
 
             Picture {
                 id: glacier
