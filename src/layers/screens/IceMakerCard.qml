@@ -9,7 +9,7 @@ Card {
 
     width: parent.width
     height: 55
-    color: Theme.mix(Theme.card, row.Background.tint, unlocked ? 0.7 : 0.3)
+    color: Theme.mix(Theme.card, row.Background.tint, unlocked ? 0.5 : 0.25)
 
     Picture {
         id: icon
