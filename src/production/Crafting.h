@@ -109,7 +109,10 @@ private:
     void CraftContinuously(int tier, const TierStep& step);
     void Make(int tier, const Batch& batch);
 
+    /// What multiplies both the yield and the speed.
+    LargeNumber SharedBoost() const;
     LargeNumber LayerYield(int tier) const;
+    LargeNumber TubeYield(int tier) const;
     LargeNumber CommonSpeed(int tier) const;
     LargeNumber LayerSpeed(int tier) const;
     void SetItem(int slot, int tier);

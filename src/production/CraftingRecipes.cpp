@@ -1,6 +1,10 @@
 #include "production/Crafting.h"
 
+#include "adventure/Potions.h"
+#include "adventure/Skilling.h"
+#include "layers/FlasksAssembly.h"
 #include "layers/Ice.h"
+#include "premium/IAPManager.h"
 #include "production/NewAccelerators.h"
 #include "production/Prestige.h"
 
@@ -51,6 +55,17 @@ constexpr auto BaseRecipes = Table<Array<BaseRecipe, TierCount>>({
     }),
 });
 
+/// The skill that multiplies the yield of one tube alone. White and Black have none.
+constexpr auto FactorySkills = Table<SkillId>({
+    SkillId::LavaFactory,
+    SkillId::SodaFactory,
+    SkillId::PissTubes,
+    SkillId::AcidFactory,
+    SkillId::HydroPlant,
+    SkillId::DNAFactory,
+    SkillId::BubbleFactory,
+});
+
 } // namespace
 
 LargeNumber Crafting::BaseCraftingCost(int tier) const
@@ -65,12 +80,33 @@ LargeNumber Crafting::CraftingCost(int tier) const
 
 LargeNumber Crafting::CraftingCount(int tier) const
 {
-    return game.accelerators.NormalEffectIfUnlocked(AcceleratorId::CraftingCount) * LayerYield(tier); // TODO boost
+    return game.accelerators.NormalEffectIfUnlocked(AcceleratorId::CraftingCount) * SharedBoost() * LayerYield(tier);
 }
 
-LargeNumber Crafting::LayerYield(int) const
+LargeNumber Crafting::SharedBoost() const
 {
-    return 1; // TODO
+    return game.shop.DiamondUpgradeEffect(DiamondGroup::Crafting) * (game.shop.PermanentBoostOn(PermanentBoost::Crafting) ? 5 : 1);
+}
+
+LargeNumber Crafting::LayerYield(int tier) const
+{
+    switch (layer()) {
+    case ContentLayer::Flasks:
+        return game.assembly.CraftingCountBoost(tier);
+    case ContentLayer::Tubes:
+        return TubeYield(tier);
+    case ContentLayer::Cylinders:
+        return 1;
+    }
+    return 0;
+}
+
+LargeNumber Crafting::TubeYield(int tier) const
+{
+    LargeNumber yield = game.potions.PotionEffect(Potion::CraftingCount);
+    for (SkillId skill : {SkillId::WholeLottaTubes, SkillId::Barracks, SkillId::HolyTubes, SkillId::SkillHacks, SkillId::MoreTubez})
+        yield *= game.skilling.SkillEffect(skill);
+    return FactorySkills.Has(tier) ? yield * game.skilling.SkillEffect(FactorySkills[tier]) : yield;
 }
 
 LargeNumber Crafting::CraftingTime(int tier) const
@@ -86,12 +122,17 @@ LargeNumber Crafting::CommonSpeed(int tier) const
     const auto speedOf = [&](int id) { return NewAccelerators::CraftingSpeedOf(accelerators.ItemEffectThis(id)); };
     return accelerators.NormalEffectIfUnlocked(AcceleratorId::CraftingSpeed) * speedOf(tier)
            * speedOf(ItemAcceleratorId::GoldenGains) * speedOf(ItemAcceleratorId::GoldenEffect)
-           * game.prestige.CraftingSpeed() * (data().CraftingResearchAdTimer > 0 ? 2 : 1); // TODO boost
+           * game.prestige.CraftingSpeed() * (data().CraftingResearchAdTimer > 0 ? 2 : 1) * SharedBoost();
 }
 
-LargeNumber Crafting::LayerSpeed(int) const
+LargeNumber Crafting::LayerSpeed(int tier) const
 {
-    return 1; // TODO
+    if (layer() == ContentLayer::Flasks)
+        return game.assembly.CraftingSpeedBoost(tier);
+    if (layer() == ContentLayer::Cylinders)
+        return 1;
+    return game.potions.PotionEffect(Potion::CraftingSpeed) * game.skilling.SkillEffect(SkillId::CraftingSpeedSucks)
+           * (game.ice.IsOn(TubeIceUpgrade::CraftingSpeed) ? 10 : 1);
 }
 
 } // namespace zendrik

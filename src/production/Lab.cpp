@@ -1,7 +1,10 @@
 #include "production/Lab.h"
 
+#include "cylinders/Space.h"
+#include "layers/Dark.h"
 #include "layers/Fire.h"
 #include "layers/Ice.h"
+#include "premium/IAPManager.h"
 #include "production/Mastery.h"
 #include "production/NewAccelerators.h"
 #include "production/Prestige.h"
@@ -30,7 +33,7 @@ LargeNumber Lab::RedEffect(LargeNumber count) const
         return 1;
     const LargeNumber chain = count * EffectBase(ItemTier::Orange);
     if (layer() == ContentLayer::Cylinders)
-        return chain; // TODO planets
+        return chain * game.space.PlanetBoosts(ItemTier::Red);
     return chain * game.mastery.MasteryEffect(ItemTier::Red)
            * game.accelerators.NormalEffectThis(AcceleratorId::EnergyProduction)
            * (game.fire.Owns(FlaskFireUpgrade::EnergyBoost) ? game.fire.EnergyBoost() : 1);
@@ -40,7 +43,7 @@ LargeNumber Lab::EffectTotal(int tier) const
 {
     switch (layer()) {
     case ContentLayer::Flasks:
-        return EffectBase(tier) * FlaskBoost(tier); // TODO ice age
+        return Pow(EffectBase(tier) * FlaskBoost(tier), game.dark.IceAgeEnergyProduction(layer()));
     case ContentLayer::Tubes:
         return data().Items[tier] == 0 ? 1 : EffectBase(tier);
     case ContentLayer::Cylinders:
@@ -52,7 +55,7 @@ LargeNumber Lab::EffectTotal(int tier) const
 LargeNumber Lab::FlaskBoost(int tier) const
 {
     return game.prestige.PrestigeEffect() * game.accelerators.ItemEffectThis(tier)
-           * game.ice.IceMakerEffect(ItemTier::Red) * game.ice.EnergyBoost(); // TODO diamonds, dark
+           * game.ice.IceMakerEffect(ItemTier::Red) * game.ice.EnergyBoost() * game.shop.DiamondFlaskEnergyBoost() * game.dark.EnergyBoost(layer());
 }
 
 } // namespace zendrik

@@ -1,7 +1,12 @@
 #include "production/Research.h"
 
 #include "layers/Fire.h"
+#include "adventure/Skilling.h"
+#include "layers/Ice.h"
+#include "premium/IAPManager.h"
 #include "production/Crafting.h"
+#include "production/Mastery.h"
+#include "production/NewAccelerators.h"
 #include "ui/Notifications.h"
 
 #include <fmt/core.h>
@@ -78,12 +83,31 @@ LargeNumber Research::ResearchTime(int tier) const
 
 LargeNumber Research::CommonSpeed() const
 {
-    return 1; // TODO
+    return (game.ice.IsOn(IceUpgradeId::ResearchSpeed) ? 10 : 1) * (data().CraftingResearchAdTimer > 0 ? 2 : 1)
+           * (game.shop.PermanentBoostOn(PermanentBoost::Research) ? 10 : 1);
 }
 
-LargeNumber Research::LayerSpeed(int) const
+LargeNumber Research::LayerSpeed(int tier) const
 {
-    return 1; // TODO
+    if (layer() == ContentLayer::Cylinders)
+        return 1;
+    LargeNumber speed = game.mastery.MasteryEffect(tier) * game.mastery.MysticalEffect();
+    for (DiamondGroup group : {DiamondGroup::Crafting, DiamondGroup::Prestige, DiamondGroup::Fire})
+        speed *= game.shop.DiamondUpgradeEffect(group);
+    return speed * (layer() == ContentLayer::Flasks ? FlaskSpeed() : TubeSpeed());
+}
+
+LargeNumber Research::FlaskSpeed() const
+{
+    return game.accelerators.NormalEffectThis(AcceleratorId::ResearchSpeed) * game.shop.DiamondFlaskUpgradeEffect(FlaskDiamondUpgrade::Assembly);
+}
+
+LargeNumber Research::TubeSpeed() const
+{
+    LargeNumber speed = game.accelerators.NormalEffectIfUnlocked(AcceleratorId::ResearchSpeed) * game.shop.DiamondTubeUpgradeEffect(TubeDiamondUpgrade::SkillsAndPotions);
+    for (SkillId skill : {SkillId::BetterLabs, SkillId::BrainwickClone, SkillId::HighSchoolForEternity})
+        speed *= game.skilling.SkillEffect(skill);
+    return speed;
 }
 
 LargeNumber Research::Supply() const

@@ -39,6 +39,8 @@ public:
 private:
     LargeNumber CommonSpeed() const;
     LargeNumber LayerSpeed(int tier) const;
+    LargeNumber FlaskSpeed() const;
+    LargeNumber TubeSpeed() const;
     void AdvanceTutorial();
     void Complete();
     void Celebrate(LargeNumber fuel);
