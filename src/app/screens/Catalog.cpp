@@ -5,6 +5,8 @@
 #include "layers/screens/FireScreen.h"
 #include "layers/screens/IceScreen.h"
 #include "persistence/screens/TitleScreen.h"
+#include "production/screens/CraftingScreen.h"
+#include "production/screens/LabScreen.h"
 #include "production/screens/ResearchBarScreen.h"
 #include "production/screens/ResearchScreen.h"
 #include "ui/Navigation.h"
@@ -79,6 +81,8 @@ std::vector<ScreenEntry> Catalog()
 
         // Production
         Page<ResearchScreen>(Panel::Research, "production/screens/ResearchView.qml"),
+        Page<CraftingScreen>(Panel::Crafting, "production/screens/CraftingView.qml"),
+        Page<LabScreen>(Panel::Lab, "production/screens/LabView.qml"),
 
         // Fire, Ice, Dark and the Assembly
         Page<FireScreen>(Panel::Fire, "layers/screens/FireView.qml"),

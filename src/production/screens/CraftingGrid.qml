@@ -1,0 +1,97 @@
+import QtQuick
+import Kit
+
+// The crafters. It has the columns that the keys count with, and keeps the selected crafter in sight.
+ScrollArea {
+    id: area
+
+    required property QtObject screen
+
+    readonly property real tileHeight: 96
+    readonly property real selectedY: Math.floor(screen.SlotSelected.value / grid.columns) * (tileHeight + grid.spacing)
+
+    onSelectedYChanged: contentY = Math.min(selectedY, Math.max(contentY, selectedY + tileHeight - height))
+    onContentHeightChanged: returnToBounds()
+
+    Grid {
+        id: grid
+
+        readonly property real tileWidth: (width + spacing) / columns - spacing
+
+        width: parent.width
+        spacing: Theme.smallGap
+        columns: Math.max(1, area.screen.Columns.value)
+
+        onWidthChanged: area.screen.SetGridWidth(width)
+
+        Repeater {
+            model: area.screen.Slots
+
+            Control {
+                id: platform
+
+                required property QtObject row
+
+                readonly property color itemColor: Theme.visibleOnPanel(row.Glow.tint)
+
+                objectName: selected ? "SelectedPlatform" : widget.objectName
+                widget: row.PlatformImage
+                width: grid.tileWidth
+                height: area.tileHeight
+                baseColor: Theme.card
+                tint: "white"
+
+                Box {
+                    anchors.fill: parent
+                    visible: platform.selected || platform.row.Starved.shown
+                    radius: platform.radius
+                    color: "transparent"
+                    borderColor: Theme.alpha(Theme.readable(platform.widget.tint), platform.selected ? 1 : 0.7)
+                    borderWidth: platform.selected ? 2 : 1
+                }
+
+                Box {
+                    id: halo
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 14
+                    width: 48
+                    height: width
+                    radius: width / 2
+                    color: Theme.alpha(platform.itemColor, 0.15)
+                }
+
+                Picture {
+                    anchors { centerIn: halo; verticalCenterOffset: -2 }
+                    widget: platform.row.Item
+                    size: 46
+                    // A fast crafter flashes by darkening.
+                    opacity: platform.row.Idle.shown ? 0.3 : 0.3 + 0.7 * platform.row.Fill.tint.r
+                }
+
+                Caption { x: 6; y: 4; widget: platform.row.SlotNumber; size: 9; opacity: 0.8 }
+
+                Picture {
+                    anchors { right: parent.right; top: parent.top; margins: Theme.smallGap }
+                    visible: platform.row.Starved.shown
+                    picture: "glyphs/warning"
+                    tint: Theme.bad
+                    size: 11
+                }
+
+                Caption {
+                    anchors { left: parent.left; right: parent.right; top: halo.bottom; bottom: progress.top }
+                    widget: platform.row.ItemName
+                    bold: true
+                    centered: true
+                }
+
+                Bar {
+                    id: progress
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.radius }
+                    widget: platform.row.Fill
+                    tint: platform.itemColor
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,82 @@
+#include "production/Crafting.h"
+#include "support/PlayTest.h"
+#include "ui/KeybindManager.h"
+
+namespace zendrik {
+namespace {
+
+using namespace ItemTier;
+using CraftingPlay = PlayTest;
+using testing::Not;
+
+TEST_F(CraftingPlay, ANewPlayerResearchesRedCraftsItAndBuysACrafter)
+{
+    Driver& player = Start("new-player");
+    player.Tap("Start Research!");
+    player.Wait(11);
+    player.Go("Crafting");
+    EXPECT_THAT(player.Texts(), Not(Shows("Change All")));
+    player.Tap("Buy Crafter");
+    EXPECT_EQ(data().CraftingSlots, 1);
+
+    player.Wait(40);
+    EXPECT_GT(data().Items[Red], 10);
+    player.Tap("Buy Crafter");
+    EXPECT_EQ(data().CraftingSlots, 2);
+
+    player.Tap("Red", 1);
+    EXPECT_EQ(game().crafting.SlotSelected(), 1);
+
+    player.Go("Lab");
+    EXPECT_THAT(player.Texts(), Shows(" Red Flasks"));
+    EXPECT_THAT(player.Texts(), Not(Shows(" Orange Flasks")));
+}
+
+TEST_F(CraftingPlay, TheKeysMoveAsTheGridIsLaidOutAndKeepTheSelectionInSight)
+{
+    Driver& player = Start("crafters");
+    player.Go("Crafting");
+    const QRect first = player.PlaceOf("SelectedPlatform");
+    player.Key("Down");
+    EXPECT_EQ(game().crafting.SlotSelected(), game().keybinds.Columns());
+    EXPECT_EQ(player.PlaceOf("SelectedPlatform").left(), first.left());
+    EXPECT_GT(player.PlaceOf("SelectedPlatform").top(), first.bottom());
+
+    player.Key("S");
+    EXPECT_LT(player.PlaceOf("SelectedPlatform").bottom(), player.PlaceOf("CurrentCraftIcon").top());
+
+    player.Key("Shift+E");
+    EXPECT_EQ(game().crafting.CurrentCraftingSlotID(), Purple);
+    EXPECT_THROW(player.Tap("Next"), DriverError);
+    player.Tap("Back");
+    EXPECT_EQ(game().crafting.CurrentCraftingSlotID(), Blue);
+    player.TapNamed("CraftButton");
+    EXPECT_EQ(game().crafting.CurrentCraftingSlotID(), Red);
+}
+
+TEST_F(CraftingPlay, ChangeAllAndATypedPresetSetEveryCrafter)
+{
+    Driver& player = Start("crafters");
+    player.Go("Crafting");
+    player.Tap("Change All");
+    player.Tap("Green");
+    EXPECT_EQ(game().crafting.ItemsCrafting(Green), data().CraftingSlots);
+
+    player.Tap("Presets");
+    player.Tap("Type a preset");
+    player.Type("2, 3");
+    player.Tap("Set");
+    EXPECT_THAT(player.Texts(), Shows("Preset on Orange Flask:\n2,3"));
+    player.Tap("Copy to Crafting");
+    EXPECT_EQ(game().crafting.ItemsCrafting(Orange), 3);
+
+    player.Tap("Copy from Crafting", 1);
+    EXPECT_THAT(player.Texts(), Shows("Preset on Yellow Flask:\n11,3,0"));
+    player.Tap("Active Preset: Off");
+    EXPECT_TRUE(data().PresetsActive[Orange]);
+    player.Tap("Close");
+    EXPECT_FALSE(game().crafting.PresetsShown());
+}
+
+} // namespace
+} // namespace zendrik
