@@ -2,6 +2,7 @@
 
 namespace zendrik {
 
+class Advertising;
 class Assets;
 class Clock;
 class Config;
@@ -20,6 +21,7 @@ struct Platform {
     Preferences& preferences;
     Device& device;
     Assets& assets;
+    Advertising& ads;
     FileSystem& files;
 };
 

@@ -33,7 +33,12 @@ struct DiamondPool {
 
 constexpr auto DiamondLayers = Table<ContentLayer>({ContentLayer::Flasks, ContentLayer::Tubes});
 
-/// The Cylinders have no pool of their own, and read that of the Tubes.
+constexpr bool HasPool(ContentLayer layer)
+{
+    return layer != ContentLayer::Cylinders;
+}
+
+/// A layer without a pool reads that of the Tubes.
 const DiamondPool& PoolOf(ContentLayer layer);
 
 } // namespace zendrik

@@ -31,7 +31,7 @@ void IAPManager::Update()
         Timer& cooldown = premiumData().*PoolOf(pool).resetCooldown;
         cooldown = std::max(0.0, cooldown - game.RealDeltaTime);
     }
-    if (HasPool())
+    if (HasPool(layer()))
         UnlockRows();
     if (game.navigation.IsShown(Panel::DiamondShopUpgrades) && data().Energy > EnergyLockGoal)
         data().DiamondShopEnergyUnlocked = true;
@@ -90,7 +90,7 @@ LargeNumber IAPManager::UpgradeEffect(ContentLayer pool, int id) const
 
 LargeNumber IAPManager::DiamondUpgradeEffect(DiamondGroup group) const
 {
-    return HasPool() ? UpgradeEffect(layer(), static_cast<int>(group)) : 1;
+    return HasPool(layer()) ? UpgradeEffect(layer(), static_cast<int>(group)) : 1;
 }
 
 LargeNumber IAPManager::DiamondFlaskUpgradeEffect(FlaskDiamondUpgrade id) const
@@ -134,7 +134,7 @@ bool IAPManager::CanBuy(ContentLayer pool, int id) const
 
 void IAPManager::BuyDiamondUpgrade(ContentLayer pool, int id)
 {
-    if (pool == ContentLayer::Cylinders || !CanBuy(pool, id))
+    if (!HasPool(pool) || !CanBuy(pool, id))
         return;
     premiumData().*PoolOf(pool).spent += UpgradeCost(pool, id);
     ++Levels(pool)[id];
@@ -152,7 +152,7 @@ bool IAPManager::CanBuyDiamondUpgrade() const
 bool IAPManager::CanSpendOnEnergy() const
 {
     const double diamonds = CurrentDiamonds(layer());
-    return HasPool() && diamonds > 0 && std::isfinite(diamonds);
+    return HasPool(layer()) && diamonds > 0 && std::isfinite(diamonds);
 }
 
 void IAPManager::SpendAllDiamondsOnEnergy()

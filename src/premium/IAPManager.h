@@ -81,7 +81,6 @@ private:
 
     const Side& SideOf(ContentLayer pool) const { return pool == ContentLayer::Flasks ? flasks : tubes; }
     std::span<int> Levels(ContentLayer pool) const;
-    bool HasPool() const { return layer() != ContentLayer::Cylinders; }
     void RefundOverspending(ContentLayer pool);
     void UnlockRows();
 

@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
+#include "support/FakeAds.h"
 #include "support/FakeFiles.h"
 
 #include <map>
@@ -88,6 +89,7 @@ struct FakePlatform {
     FakePreferences preferences;
     FakeDevice device;
     FakeAssets assets;
+    FakeAds ads;
     FakeFiles files{clock};
 
     Platform platform{
@@ -98,6 +100,7 @@ struct FakePlatform {
         .preferences = preferences,
         .device = device,
         .assets = assets,
+        .ads = ads,
         .files = files,
     };
 };

@@ -37,7 +37,7 @@ def _helmet():
     )
 
 
-def _soldier():
+def soldier():
     """Worn over a tube, which then faces right."""
     face = _eye(29, 30, 3.8, 1) + _eye(38, 30, 3.8, 1) + line("M25 24.5 31.5 26.5M42 24.5 36 26.5", NIGHT, 1.5)
     mouth = path("M30 37.5H38Q37.5 41.5 34 41.5T30 37.5Z", WHITE, NIGHT, 0.9)
@@ -56,7 +56,7 @@ def _grin(left, right, y, depth):
     return path(f"M{left} {y}H{right}Q{right} {y + depth} {(left + right) / 2} {y + depth}T{left} {y}Z", NIGHT) + path(teeth, WHITE)
 
 
-def _brute():
+def brute():
     """Worn over a tube, which then faces left."""
     horns = _mirrored(path("M20 15Q9 13 9 1 14 8 21 8Z", shaded(BONE), NIGHT, 0.9))
     band = rect(18.5, 8, 27, 8, 2, shaded(darken(SLATE, 0.35)), NIGHT, 0.9)
@@ -163,9 +163,9 @@ def pictures():
     for zone, boss in enumerate(bosses):
         yield f"bosses/{zone}", boss()
     props = {
-        "soldier": _soldier(),
+        "soldier": soldier(),
         "sleeper": _sleeper(),
-        "brute": _brute(),
+        "brute": brute(),
         "sword": emblems.sword(),
         "club": _club(),
         "barrier": _barrier(),

@@ -137,7 +137,7 @@ def _book():
     )
 
 
-def _cards():
+def cards():
     def card(face):
         return rect(14, 6, 36, 52, 5, linear(WHITE, GLASS), SLATE, 1.5) + face
 
@@ -186,7 +186,7 @@ def pictures():
         "diamondshop": _shop(),
         "settings": emblems.gear(STEEL),
         "guide": _book(),
-        "solitaire": _cards(),
+        "solitaire": cards(),
         "socials": _chat(),
         "menu": _door(),
     }

@@ -7,6 +7,11 @@
 #include "persistence/screens/TitleScreen.h"
 #include "production/screens/CraftingScreen.h"
 #include "production/screens/LabScreen.h"
+#include "premium/AdManager.h"
+#include "premium/screens/HouseAdScreen.h"
+#include "premium/screens/ShopBoostsScreen.h"
+#include "premium/screens/ShopUpgradesScreen.h"
+#include "premium/screens/WatchAdScreen.h"
 #include "production/screens/ResearchBarScreen.h"
 #include "production/screens/ResearchScreen.h"
 #include "ui/Navigation.h"
@@ -58,6 +63,16 @@ bool Awake(const Game& game)
     return !game.navigation.IsShown(Panel::AFKMode);
 }
 
+bool OffersAnAd(const Game& game)
+{
+    return Awake(game) && game.app.adManager->IsAdPanelShown();
+}
+
+bool ChoosesAdReward(const Game& game)
+{
+    return game.app.adManager->IsWatchAdPopUpShown();
+}
+
 bool HasBanners(const Game& game)
 {
     return !game.notifications.Banners().empty();
@@ -93,6 +108,11 @@ std::vector<ScreenEntry> Catalog()
         // Progression
 
         // Diamonds, ads and the card game
+        Page<ShopBoostsScreen>(Panel::DiamondShopShop, "premium/screens/ShopBoostsView.qml"),
+        Page<ShopUpgradesScreen>(Panel::DiamondShopUpgrades, "premium/screens/ShopUpgradesView.qml"),
+        InGame<AdStripScreen>(Slot::AdStrip, "premium/screens/AdStripView.qml", OffersAnAd),
+        InGame<WatchAdScreen>(Slot::Top, "premium/screens/WatchAdView.qml", ChoosesAdReward),
+        InGame<HouseAdScreen>(Slot::Top, "premium/screens/HouseAdView.qml", HouseAdScreen::IsWanted),
 
         // Settings
 

@@ -20,6 +20,7 @@ QtObject {
     readonly property color gold: "#edb814"
     readonly property color fire: "#ff7a33"
     readonly property color ice: "#9fe6ff"
+    readonly property color diamond: "#16efde"
 
     readonly property real titleSize: 20
     readonly property real headingSize: 14

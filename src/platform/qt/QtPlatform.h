@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/HouseAds.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -22,6 +23,7 @@ struct QtPlatform {
     QtPreferences preferences{dataFolder};
     QtDevice device{dataFolder};
     QtAssets assets{};
+    HouseAds ads{};
     PosixFileSystem files{QFile::encodeName(dataFolder.absolutePath()).toStdString()};
 
     Platform platform{
@@ -32,6 +34,7 @@ struct QtPlatform {
         .preferences = preferences,
         .device = device,
         .assets = assets,
+        .ads = ads,
         .files = files,
     };
 };

@@ -1,0 +1,49 @@
+import QtQuick
+import Kit
+
+ShopFrame {
+    id: view
+
+    ScrollArea {
+        id: shelves
+        anchors { fill: parent; rightMargin: -indicatorRoom; bottomMargin: till.height + Theme.smallGap }
+
+        TileGrid {
+            id: grid
+
+            readonly property int rowCount: Math.max(1, Math.ceil(view.screen.Upgrades.count / columns))
+
+            leastTileWidth: 200
+
+            Repeater {
+                model: view.screen.Upgrades
+
+                DiamondUpgradeTile {
+                    width: grid.tileWidth
+                    height: Math.max(82, (shelves.height + grid.spacing) / grid.rowCount - grid.spacing)
+                }
+            }
+        }
+    }
+
+    Row {
+        id: till
+
+        readonly property real halfWidth: (width - spacing) / 2
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: Math.max(42, parent.height * 0.11)
+        spacing: Theme.smallGap
+
+        Item {
+            width: till.halfWidth
+            height: till.height
+
+            PushButton { anchors.fill: parent; widget: view.screen.SpendEnergyButton }
+            ShopLock { anchors.fill: parent; label: view.screen.SpendEnergyLockedText; visible: label.shown }
+        }
+
+        PushButton { widget: view.screen.ResetButton; width: till.halfWidth; height: till.height }
+    }
+}
