@@ -19,9 +19,9 @@ protected:
     Driver& OpenAdOffer()
     {
         Driver& player = StartWithDiamonds();
-        EXPECT_THAT(player.Texts(), Not(Shows("Watch Ad for")));
+        EXPECT_THAT(player.Texts(), Not(Shows("for a reward!")));
         player.Wait(30);
-        player.Tap("Watch Ad for");
+        player.Tap("for a reward!");
         return player;
     }
 };
@@ -74,7 +74,7 @@ TEST_F(ShopPlayTest, AnAdSeenToItsEndPays)
     player.Wait(2);
     EXPECT_EQ(premiumData().DiamondFlasksAds, 1);
     EXPECT_THAT(player.Texts(), Shows("Ad Rewarded!"));
-    EXPECT_THAT(player.Texts(), Not(Shows("Watch Ad for")));
+    EXPECT_THAT(player.Texts(), Not(Shows("for a reward!")));
 }
 
 TEST_F(ShopPlayTest, AnAdClosedEarlyPaysNothingAndCanBeTriedAgain)
@@ -87,7 +87,7 @@ TEST_F(ShopPlayTest, AnAdClosedEarlyPaysNothingAndCanBeTriedAgain)
     EXPECT_EQ(data().FireBurningAdTimer, 0);
     EXPECT_THAT(player.Texts(), Not(Shows("Ad Rewarded!")));
 
-    player.Tap("Watch Ad for");
+    player.Tap("for a reward!");
     player.Tap("2x Fire Burning");
     player.Wait(5.5);
     EXPECT_NEAR(data().FireBurningAdTimer, 1800, 1);

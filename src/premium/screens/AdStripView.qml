@@ -6,7 +6,7 @@ PushButton {
 
     anchors { fill: parent; leftMargin: Theme.smallGap; rightMargin: Theme.smallGap; topMargin: 2; bottomMargin: 3 }
     widget: screen.AdPanel
-    text: "Watch Ad for a reward!"
+    text: "Watch Ad\nfor a reward!"
     picture: "ads/gift"
     pictureSize: 22
     padding: 4

@@ -7,7 +7,6 @@ Control {
 
     required property QtObject row
     readonly property bool on: row.Lit.shown
-    readonly property bool roomy: height > 120 || width > 300
 
     widget: row.SwitchButton
     baseColor: Theme.card
@@ -22,14 +21,14 @@ Control {
 
     Column {
         anchors { left: icon.right; right: parent.right; margins: Theme.radius; verticalCenter: parent.verticalCenter }
-        spacing: tile.roomy ? Theme.smallGap : 2
+        spacing: tile.height > 100 ? Theme.smallGap : 1
 
         Caption { widget: tile.row.Title; width: parent.width; height: 18; size: Theme.headingSize; bold: true }
 
         Caption {
             widget: tile.row.Desc
             width: parent.width
-            size: tile.roomy ? 12 : Theme.smallSize
+            size: tile.width > 300 ? Theme.bodySize : Theme.smallSize
             baseColor: Theme.secondaryText
         }
 

@@ -11,7 +11,8 @@ Item {
         anchors.fill: parent
         widget: tile.row.BuyButton
         enabled: !tile.row.Locked.shown
-        baseColor: Theme.card
+        // Darker under a tint, so that the green of the effect stands out.
+        baseColor: Theme.isTint(tint) ? Theme.well : Theme.card
 
         Picture {
             id: icon

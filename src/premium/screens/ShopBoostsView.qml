@@ -28,12 +28,13 @@ ShopFrame {
         TileGrid {
             id: grid
 
-            // Both pages are three tiles high.
-            readonly property real tileHeight: Math.max(84, (shelves.height + spacing) / 3 - spacing)
+            readonly property int rowCount: Math.max(1, Math.ceil(tiles.count / columns))
+            readonly property real tileHeight: Math.max(76, (shelves.height + spacing) / rowCount - spacing)
 
-            columns: view.adsShown ? 1 : 2
+            columns: view.adsShown || shelves.height > width ? 1 : 2
 
             Repeater {
+                id: tiles
                 model: view.adsShown ? view.screen.AdPerks : view.screen.PermanentBoosts
 
                 BoostTile { width: grid.tileWidth; height: grid.tileHeight }

@@ -75,7 +75,7 @@ ShopUpgradesScreen::ShopUpgradesScreen(Game& game) : DiamondShopScreen(game)
     if (!HasPool(layer()))
         return;
 
-    // Ice is the last thing that a layer reaches, so its row comes last.
+    // On screen the Ice row comes last.
     constexpr int IceGroup = static_cast<int>(DiamondGroup::Ice);
     for (int id = 0; id < std::ssize(PoolOf(layer()).upgrades); ++id) {
         if (id != IceGroup)

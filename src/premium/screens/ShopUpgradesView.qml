@@ -33,14 +33,14 @@ ShopFrame {
 
         anchors.bottom: parent.bottom
         width: parent.width
-        height: Math.max(42, parent.height * 0.11)
+        height: 42
         spacing: Theme.smallGap
 
         Item {
             width: till.halfWidth
             height: till.height
 
-            PushButton { anchors.fill: parent; widget: view.screen.SpendEnergyButton }
+            PushButton { anchors.fill: parent; widget: view.screen.SpendEnergyButton; baseColor: Theme.well }
             ShopLock { anchors.fill: parent; label: view.screen.SpendEnergyLockedText; visible: label.shown }
         }
 
