@@ -1,10 +1,12 @@
 #include "layers/screens/IceScreen.h"
 
+#include "app/Application.h"
 #include "core/Pictures.h"
 #include "core/Strings.h"
 #include "core/TimeText.h"
 #include "layers/Fire.h"
 #include "layers/Ice.h"
+#include "premium/AdManager.h"
 #include "production/Lab.h"
 #include "production/Prestige.h"
 
@@ -18,16 +20,20 @@ constexpr int FirstMakerPicture = 18;
 constexpr Color Frost{0.3F, 0.8F, 1};
 
 constexpr const char* ExplanationText =
-    "<color=#9FE6FF>Freeze Mode</color> is a fresh run without your {parked}. They are kept safe, and come back when you leave.\n\n"
-    "<color=#9FE6FF>Leaving pays Ice</color> {ice}: the longer the run and the more {golden} you hold, the more you get. "
+    "<color=#9FE6FF>Freeze Mode</color> is a fresh run without your {parked}. They are kept safe, and come back when "
+    "you leave.\n\n"
+    "<color=#9FE6FF>Leaving pays Ice</color> {ice}: the longer the run and the more {golden} you hold, the more you "
+    "get. "
     "You can leave at any time. The run's own {golden}, {fire} and upgrades melt away.\n\n"
-    "<color=#9FE6FF>All the Ice you ever earned</color> multiplies {energy} outside Freeze Mode, and makes {fire} inside it "
+    "<color=#9FE6FF>All the Ice you ever earned</color> multiplies {energy} outside Freeze Mode, and makes {fire} "
+    "inside it "
     "in place of burning {fuel}. Spending Ice never lowers that.\n\n"
     "<color=#9FE6FF>Spend Ice</color> on the ice upgrades of the Fire screen, and on the makers here. The Red maker "
     "multiplies {energy}; each of the others fills the one before it.";
 
 constexpr const char* AutomationText =
-    "An ice upgrade starts <color=#9FE6FF>switched off</color>. After buying it on the Fire screen, press its row again to switch it on.\n\n"
+    "An ice upgrade starts <color=#9FE6FF>switched off</color>. After buying it on the Fire screen, press its row "
+    "again to switch it on.\n\n"
     "Ice upgrades and makers are never reset, so their automation keeps working in Freeze Mode.\n\n"
     "What Fire unlocked, such as Auto Research and Auto Prestige, has to be bought again in each run. "
     "It remembers whether you had it switched on.";
@@ -95,6 +101,7 @@ IceScreen::IceScreen(Game& game) : FeatureScreen(game)
     ConfirmButton.OnPress([&game] { game.ice.ToggleFreeze(); });
     CancelButton.OnPress([&game] { game.ice.FreezeModeConfirmPopup = false; });
     QueueFreezeButton.OnPress([&game] { game.ice.QueueFreezeMode(); });
+    DoubleIceButton.OnPress([&game] { game.app.adManager->WatchRewardedAd(AdReward::DoubleIce); });
     BuyMaxButton.SetText("Buy Max");
     BuyMaxButton.OnPress([&game] { game.ice.BuyMaxIceMaker(); });
     ExplainButton.OnPress([this] { IceExplain.SetShown(!IceExplain.IsShown()); });
@@ -105,7 +112,8 @@ void IceScreen::Refresh()
 {
     const bool boostAlways = game.ice.IsOn(IceUpgradeId::EnergyBoostInFreezeMode);
     IceText.SetText(Notate(data().Ice) + game.ice.IceItem());
-    IceEnergyText.SetText(Notate(game.ice.IceEnergyNonFreezeMode()) + "x" + EnergyTag() + (boostAlways ? "" : " when not in Freeze Mode"));
+    IceEnergyText.SetText(Notate(game.ice.IceEnergyNonFreezeMode()) + "x" + EnergyTag()
+                          + (boostAlways ? "" : " when not in Freeze Mode"));
     RefreshGains();
     RefreshButtons();
     IceMakers.Refresh();
@@ -114,7 +122,8 @@ void IceScreen::Refresh()
         IceExplain.SetText(Explanation());
     if (FreezeModeConfirmPopup.SetShown(game.ice.FreezeModeConfirmPopup)) {
         const std::string obstacle = game.prestige.CanPrestige() ? "" : "\n<color=#FF4D5E>" + EntryLabel();
-        ConfirmText.SetText(fmt::format("You prestige and start over without your {}. Leave whenever you like to get them back and collect your Ice {}.{}",
+        ConfirmText.SetText(fmt::format("You prestige and start over without your {}. Leave whenever you like to get "
+                                        "them back and collect your Ice {}.{}",
                                         ParkedThings(), game.ice.IceItem(), obstacle));
         ConfirmButton.SetAffordable(game.ice.CanEnter());
     }
@@ -131,7 +140,8 @@ void IceScreen::RefreshGains()
         const LargeNumber gains = ice.IceGains();
         const std::string pay = Notate(gains) + ice.IceItem();
         fireGains += fmt::format("\n{}{} => {}", Notate(data().GoldenItems), ItemTag(ItemPicture::Golden), pay);
-        iceGains = fmt::format("+{} {}{}", pay, gains == Ice::MostIceGains ? "(Capped)" : "", data().DoubleIceAd ? "\nAd: 2x" : "");
+        iceGains = fmt::format("+{} {}{}", pay, gains == Ice::MostIceGains ? "(Capped)" : "",
+                               data().DoubleIceAd ? "\nAd: 2x" : "");
         RunTimeText.SetText(Methods::FormatTime2(data().FreezeModeTime.Seconds()));
     }
     FireGainsText.SetText(fireGains);
@@ -145,6 +155,7 @@ void IceScreen::RefreshButtons()
     QueueFreezeButton.SetShown(!data().FreezeMode);
     QueueFreezeButton.SetText(game.ice.QueueFreeze ? "Queued!" : "Queue Freeze on Prestige");
     QueueFreezeButton.SetSelected(game.ice.QueueFreeze);
+    DoubleIceButton.SetShown(game.app.adManager->OffersDoubleIce());
 }
 
 std::string IceScreen::EntryLabel() const
@@ -166,7 +177,8 @@ std::string IceScreen::ParkedThings() const
     if (layer() == ContentLayer::Flasks)
         things += ", Assembly";
     if (layer() == ContentLayer::Tubes)
-        things += game.fire.Owns(TubeFireUpgrade::KeepSimulators) ? ", army, stages, skills, potions" : ", army, stages, skills, potions, simulators";
+        things += game.fire.Owns(TubeFireUpgrade::KeepSimulators) ? ", army, stages, skills, potions"
+                                                                  : ", army, stages, skills, potions, simulators";
     return things + " and fire upgrades";
 }
 

@@ -21,6 +21,7 @@ public:
     WIDGET(Label, RunTimeText)
     WIDGET(Button, FreezeModeButton)
     WIDGET(Button, QueueFreezeButton)
+    WIDGET(Button, DoubleIceButton)
 
     WIDGET(Button, BuyMaxButton)
     WIDGET(Rows, IceMakers)

@@ -121,6 +121,7 @@ Page {
 
         PushButton { widget: view.screen.FreezeModeButton; width: parent.width; height: 38; size: Theme.figureSize; bold: true }
         PushButton { widget: view.screen.QueueFreezeButton; width: parent.width }
+        AdButton { widget: view.screen.DoubleIceButton; width: parent.width; text: "Watch Ad: 2x Ice from this run" }
     }
 
     ScrollArea {

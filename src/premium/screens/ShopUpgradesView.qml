@@ -29,21 +29,20 @@ ShopFrame {
     Row {
         id: till
 
-        readonly property real halfWidth: (width - spacing) / 2
-
         anchors.bottom: parent.bottom
         width: parent.width
         height: 42
         spacing: Theme.smallGap
 
         Item {
-            width: till.halfWidth
+            id: spend
+            width: till.width * 0.55
             height: till.height
 
-            PushButton { anchors.fill: parent; widget: view.screen.SpendEnergyButton; baseColor: Theme.well }
+            PushButton { anchors.fill: parent; widget: view.screen.SpendEnergyButton; baseColor: Theme.well; size: Theme.smallSize; padding: 4 }
             ShopLock { anchors.fill: parent; label: view.screen.SpendEnergyLockedText; visible: label.shown }
         }
 
-        PushButton { widget: view.screen.ResetButton; width: till.halfWidth; height: till.height }
+        PushButton { widget: view.screen.ResetButton; width: till.width - spend.width - till.spacing; height: till.height; size: Theme.smallSize }
     }
 }
