@@ -35,7 +35,7 @@ std::string_view GameVersion()
 }
 
 Application::Application(const Platform& platform, Scene firstScene)
-    : platform(platform), saveSystem(std::make_unique<SaveSystem>(platform)),
+    : platform(platform), saveSystem(std::make_unique<SaveSystem>(platform.files, platform.log, platform.config)),
       adManager(std::make_unique<AdManager>(*this)), nextScene(firstScene)
 {
 }

@@ -44,6 +44,7 @@ SaveSystem& MainMenu::saves() const
 
 void MainMenu::Start()
 {
+    ++timesStarted;
     LoadingLocal = true;
     LoadingBackup = false;
     LocalPlayerData = {};

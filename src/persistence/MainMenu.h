@@ -39,10 +39,13 @@ public:
 
     /// Loads the local save and lists the backups; may be run again.
     void Start();
+    /// Changes whenever the records and backups have been read anew.
+    int TimesStarted() const { return timesStarted; }
 
     /// False after a local load that failed: the next save would replace a game that was never read.
     bool CanPlay() const { return !loadFailure; }
     const std::optional<std::string>& LoadFailure() const { return loadFailure; }
+    bool IsLocalRecommended() const { return LocalPlayerData.Shared.Playtime != 0; }
     void Play(PlayMode mode);
     void PlayLocal() { Play(PlayMode::LoadLocal); }
     void PlayBackup(int id);
@@ -86,6 +89,7 @@ private:
     std::optional<std::string> loadFailure;
     std::vector<TitlePopUp> popUps;
     int nextPopUpId = 0;
+    int timesStarted = 0;
 };
 
 } // namespace zendrik

@@ -9,11 +9,11 @@ namespace zendrik {
 
 using namespace SavePaths;
 
-SaveSystem::SaveSystem(const Platform& platform)
-    : files(platform.files), log(platform.log), writes(std::make_unique<WriteQueue>(files.IsSlow()))
+SaveSystem::SaveSystem(FileSystem& files, Logger& log, const Config& config)
+    : files(files), log(log), writes(std::make_unique<WriteQueue>(files.IsSlow()))
 {
     try {
-        envelope.emplace(platform.config.Value("save/passphrase"), platform.config.Value("save/iv"));
+        envelope.emplace(config.Value("save/passphrase"), config.Value("save/iv"));
     } catch (const std::invalid_argument& error) {
         log.Error(error.what());
     }

@@ -17,7 +17,7 @@ class WriteQueue;
 /// The records that it reads are not yet repaired.
 class SaveSystem {
 public:
-    explicit SaveSystem(const Platform& platform);
+    SaveSystem(FileSystem& files, Logger& log, const Config& config);
     ~SaveSystem();
 
     /// `Save` and `Load` between a record and its text. Throws `DecodeError` when the settings name no usable cipher.

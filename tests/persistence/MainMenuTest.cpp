@@ -1,0 +1,188 @@
+#include "persistence/MainMenu.h"
+
+#include "persistence/SaveSystem.h"
+#include "support/GameTest.h"
+
+namespace zendrik {
+namespace {
+
+using namespace SavePaths;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+
+class MainMenuTest : public testing::Test {
+protected:
+    MainMenu& Open()
+    {
+        app.LoadScene(Scene::LoadingScreen);
+        app.Frame(0);
+        return *app.menu;
+    }
+    std::string Envelope(const auto& record) const { return app.saveSystem->Envelope().Save(record); }
+    std::string SaveWith(LargeNumber golden) const
+    {
+        PlayerData player;
+        player.Flasks.GoldenItems = golden;
+        return Envelope(player);
+    }
+    std::string OldLayerWith(LargeNumber golden) const
+    {
+        Data layer;
+        layer.GoldenItems = golden;
+        return Envelope(layer);
+    }
+    PlayerData Stored() const { return app.saveSystem->LoadPlayer<PlayerData>(PlayerDataPath); }
+    static auto Says(const char* text) { return Field(&TitlePopUp::text, HasSubstr(text)); }
+    static auto HoldsFile(const std::string& text) { return Contains(Pair(testing::_, Field(&FakeFiles::File::text, text))); }
+
+    FakePlatform fakes;
+    FakeFiles& files = fakes.files;
+    Application app{fakes.platform};
+};
+
+TEST_F(MainMenuTest, AFirstStartIsQuietAndWritesANewGame)
+{
+    const MainMenu& menu = Open();
+    EXPECT_THAT(menu.PopUps(), IsEmpty());
+    EXPECT_FALSE(menu.IsLocalRecommended());
+    EXPECT_EQ(std::ranges::count(fakes.log.lines, "EPIC LOAD FAIL. FILE AINT EXISTIN YET"), 2);
+    EXPECT_EQ(files.Text(PlayerDataPath), Envelope(PlayerData{}));
+}
+
+TEST_F(MainMenuTest, TheCleanUpDeletesOnlyStrayTextFiles)
+{
+    const auto kept = {"Saves/EmergencyPremiumData.txt", "Saves/CylinderLocalData.txt", "Saves/PlayfabData.txt.bak", "Saves/picture.png"};
+    for (const char* path : kept)
+        files.Put(path, "text");
+    files.Put("Saves/notes.txt.old", "text");
+    Open();
+    EXPECT_FALSE(files.Has("Saves/notes.txt.old"));
+    for (const char* path : kept)
+        EXPECT_TRUE(files.Has(path)) << path;
+}
+
+TEST_F(MainMenuTest, ADamagedSaveAndItsCompanionOutlastEveryLaterWrite)
+{
+    files.Put(PlayerDataPath, "damaged");
+    files.Put(Previous(PlayerDataPath), SaveWith(7));
+    EXPECT_THAT(Open().PopUps(), ElementsAre(Says("Backups")));
+
+    files.Put(PlayerDataPath, "damaged again");
+    files.Put(PremiumDataPath, "damaged diamonds");
+    EXPECT_EQ(Open().PopUps().size(), 2);
+    EXPECT_THAT(Open().PopUps(), IsEmpty());
+    for (const std::string& text : {SaveWith(7), {"damaged"}, {"damaged again"}, {"damaged diamonds"}})
+        EXPECT_THAT(files.files, HoldsFile(text));
+}
+
+TEST_F(MainMenuTest, ACompanionWithoutItsSaveIsKeptToo)
+{
+    files.Put(Previous(PlayerDataPath), SaveWith(7));
+    EXPECT_EQ(Open().PopUps().size(), 1);
+    Open();
+    EXPECT_THAT(files.files, HoldsFile(SaveWith(7)));
+}
+
+TEST_F(MainMenuTest, ASaveThatCannotBeSetAsideIsNeitherPlayedNorWrittenOver)
+{
+    files.Put(PlayerDataPath, "damaged");
+    files.fails = [](auto, const std::string& path) { return path.find("unreadable") != std::string::npos; };
+    MainMenu& menu = Open();
+    menu.PlayLocal();
+    menu.ImportPlayerData(SaveWith(7));
+    EXPECT_FALSE(app.SceneIsEnding());
+    EXPECT_EQ(files.Text(PlayerDataPath), "damaged");
+
+    files.fails = nullptr;
+    menu.Start();
+    EXPECT_TRUE(menu.CanPlay());
+}
+
+TEST_F(MainMenuTest, AnUnusableCipherSettingLeavesTheSaveAlone)
+{
+    files.Put(PlayerDataPath, SaveWith(7));
+    fakes.config.values["save/iv"] = "short";
+    Application misconfigured(fakes.platform);
+    misconfigured.Frame(0);
+    EXPECT_FALSE(misconfigured.menu->CanPlay());
+    EXPECT_EQ(files.Text(PlayerDataPath), SaveWith(7));
+}
+
+TEST_F(MainMenuTest, OldSplitFilesGoOnlyOnceTheMergedSaveIsOnDisk)
+{
+    files.Put(PlayerDataPath, SaveWith(7));
+    files.Put(OutdatedFlasksPath, "damaged");
+    files.Put(OutdatedTubesPath, OldLayerWith(9));
+    files.fails = [](auto operation, auto) { return operation == "Write"; };
+    EXPECT_FALSE(Open().CanPlay());
+    EXPECT_TRUE(files.Has(OutdatedTubesPath));
+
+    files.fails = nullptr;
+    Open();
+    EXPECT_EQ(Stored().Flasks.GoldenItems, 7);
+    EXPECT_EQ(Stored().Tubes.GoldenItems, 9);
+    EXPECT_EQ(Stored().Tubes.ItemPromotion, ContentLayer::Tubes);
+    EXPECT_FALSE(files.Has(OutdatedTubesPath));
+    EXPECT_EQ(files.Text(OutdatedFlasksPath), "damaged");
+}
+
+TEST_F(MainMenuTest, BackupsAreListedInOrderAndOnlySoundOnesPlay)
+{
+    files.Put(BackUpDataPath(20), "damaged");
+    fakes.clock.Advance(60);
+    files.Put(BackUpDataPath(10), SaveWith(10));
+    files.Put(BackUpDataPath(9), SaveWith(9));
+    fakes.clock.Advance(5);
+    MainMenu& menu = Open();
+    menu.Start();
+    ASSERT_EQ(menu.BackupSaves.size(), 3);
+    EXPECT_EQ(menu.BackupSaves.front().age, 65);
+
+    menu.PlayBackup(0);
+    EXPECT_FALSE(app.SceneIsEnding());
+    menu.PlayBackup(1);
+    app.Frame(0);
+    EXPECT_EQ(app.game->controller.data->GoldenItems, 9);
+}
+
+TEST_F(MainMenuTest, AnImportStartsTheGameOnlyFromAPlayerSave)
+{
+    files.Put(PlayerDataPath, SaveWith(7));
+    MainMenu& menu = Open();
+    for (const std::string& text : {Envelope(PremiumData{}), {""}, {"nonsense"}}) {
+        menu.ImportPlayerData(text);
+        ASSERT_THAT(menu.PopUps(), ElementsAre(Says("[INVALID] Data Import: Not a proper save!")));
+        menu.ClosePopUp(menu.PopUps().front().id);
+    }
+    EXPECT_FALSE(app.SceneIsEnding());
+    EXPECT_EQ(menu.ExportPlayerData(), SaveWith(7));
+
+    menu.ImportPlayerData(SaveWith(8));
+    app.Frame(0);
+    EXPECT_EQ(files.Text(PlayerDataPath), SaveWith(8) + "\n");
+    EXPECT_EQ(app.game->controller.data->GoldenItems, 8);
+}
+
+TEST_F(MainMenuTest, TheProblemReportCopiesBothLogsOrNothing)
+{
+    files.Put("Player.log", "now");
+    MainMenu& menu = Open();
+    menu.ReportBugStep1();
+    const std::string report = "<----->PLAYER.LOG (Debug log for current game session)<----->\n\nnow\n"
+                               "<----->PLAYER-PREV.LOG (Debug log for previous game session)<----->\n\n";
+    EXPECT_EQ(fakes.device.clipboard, report);
+    EXPECT_EQ(files.Text("Player.log2"), "now");
+
+    files.Put("Player-prev.log", "before");
+    files.fails = [](auto, auto path) { return path == "Player-prev.log2"; };
+    menu.ReportBugStep1();
+    EXPECT_EQ(fakes.device.clipboard, report);
+    EXPECT_THAT(menu.PopUps(), ElementsAre(Says("Error: here is the message: ")));
+}
+
+} // namespace
+} // namespace zendrik
