@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include "drive/ItemSearch.h"
+#include "persistence/MainMenu.h"
 #include "ui/Navigation.h"
 #include "ui/screens/SideBarRow.h"
 
@@ -57,6 +58,8 @@ Driver::~Driver()
 
 void Driver::Play()
 {
+    if (app.IsActive(Scene::LoadingScreen) && app.menu->ShownPanel() != TitlePanel::Local)
+        Tap("Local");
     TapNamed("PlayLocalButton");
     if (!app.IsActive(Scene::SampleScene))
         throw DriverError("the game did not start");

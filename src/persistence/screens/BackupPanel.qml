@@ -51,7 +51,8 @@ Item {
                 }
 
                 Caption {
-                    anchors { fill: parent; margins: 4; leftMargin: 255; rightMargin: Theme.radius }
+                    anchors { fill: parent; margins: 4; rightMargin: Theme.radius }
+                    wrap: false
                     widget: backup.row.Age
                     size: Theme.smallSize
                     baseColor: Theme.secondaryText
@@ -61,7 +62,7 @@ Item {
                 Caption {
                     x: Theme.gap
                     y: 39
-                    width: 230
+                    width: 170
                     height: 14
                     widget: backup.row.ClickToLoad
                     size: Theme.smallSize

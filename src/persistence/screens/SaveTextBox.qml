@@ -1,7 +1,7 @@
 import QtQuick
 import Kit
 
-// A box for a save text. That is tens of thousands of characters, so only as many are drawn as can be seen.
+// A box for a save text. That is some hundred thousand characters, so only as many are drawn as can be seen.
 Box {
     id: box
 
@@ -22,7 +22,7 @@ Box {
         width: 1
         height: 1
         opacity: 0
-        maximumLength: 128 * 1024
+        maximumLength: 512 * 1024
         text: box.content
         onTextEdited: box.widget.Edit(text)
     }

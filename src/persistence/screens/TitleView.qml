@@ -61,7 +61,7 @@ Item {
         id: menu
         anchors { right: parent.right; rightMargin: view.margin; verticalCenter: parent.verticalCenter }
         width: 400
-        height: Math.min(parent.height - 2 * view.margin, 400)
+        height: Math.min(parent.height - 2 * view.margin, 360)
 
         Row {
             id: tabs
