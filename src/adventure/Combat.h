@@ -14,11 +14,11 @@ class Combat : public Feature {
 public:
     /// What has happened so far, for the arena to act out.
     struct Tally {
-        unsigned armyStrikes = 0;
-        unsigned enemyStrikes = 0;
-        unsigned armyWounds = 0; ///< The enemy's strikes that cost hit points.
-        unsigned kills = 0;
-        unsigned defeats = 0;
+        int armyStrikes = 0;
+        int enemyStrikes = 0;
+        int armyWounds = 0; ///< The enemy's strikes that cost hit points.
+        int kills = 0;
+        int defeats = 0;
     };
 
     Combat(Game& game, const Army& army, const Zones& zones, KillRewards& rewards, DamageNumbers& numbers);

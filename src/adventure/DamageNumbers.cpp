@@ -25,7 +25,7 @@ double Delay(NumberKind kind)
 void DamageNumbers::Spawn(NumberKind kind, LargeNumber amount)
 {
     if (IsWatched())
-        live.push_back({.id = nextId++, .kind = kind, .amount = amount, .age = -Delay(kind)});
+        live.push_back({.kind = kind, .amount = amount, .age = -Delay(kind)});
 }
 
 void DamageNumbers::Update()

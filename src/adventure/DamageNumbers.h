@@ -9,8 +9,6 @@ namespace zendrik {
 enum class NumberKind { ArmyLoss, EnemyLoss, Critical, Reward, Shards };
 
 struct DamageNumber {
-    /// Counts up from one number to the next.
-    unsigned id;
     NumberKind kind;
     LargeNumber amount;
     /// Game seconds since it appeared; negative while it waits for its turn.
@@ -35,7 +33,6 @@ private:
     bool IsWatched() const;
 
     std::vector<DamageNumber> live;
-    unsigned nextId = 0;
 };
 
 } // namespace zendrik

@@ -20,7 +20,7 @@ TEST_F(CombatTest, ANormalFightTakesTurnsUntilTheEnemyFalls)
     EXPECT_THAT(data().YouCurrentHP, IsAbout(35 - 2.6 + 35 / 120.0));
 
     Exchange();
-    EXPECT_EQ(combat.Events().enemyStrikes, 1U) << "The dead do not strike back";
+    EXPECT_EQ(combat.Events().enemyStrikes, 1) << "The dead do not strike back";
     EXPECT_FALSE(combat.IsEnemyPresent());
     EXPECT_EQ(data().Kills[ZoneId::LavaFactory], 1);
     EXPECT_THAT(data().Energy, IsAbout(56.6));

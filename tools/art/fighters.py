@@ -173,6 +173,7 @@ def pictures():
         "slash": path("M6 4Q66 10 54 62 48 22 6 4Z", linear((WHITE, 0.2), WHITE, ICE)),
         "shard": _shard(),
         "drop": circle(32, 32, 28, WHITE),
+        "puddle": ellipse(30, 32, 24, 5, WHITE) + ellipse(46, 35, 16, 3.5, WHITE) + ellipse(6, 37, 5, 1.5, WHITE),
         "shadow": ellipse(32, 32, 32, 7, radial((NIGHT, 0.85), (NIGHT, 0.6), (NIGHT, 0))),
         "attack": place(emblems.sword(), size=76, turn=45),
         "protection": emblems.shield(STEEL),
