@@ -92,7 +92,7 @@ Item {
                 defenseText: view.fight.EnemyDefenseText
                 attackFill: view.fight.EnemyAttackFill
 
-                Caption { anchors.fill: parent; text: view.fight.Boss.shown ? "Boss" : "Enemy"; baseColor: Theme.secondaryText }
+                Caption { anchors.fill: parent; text: view.fight.DoubleDropChance.shown ? "Boss" : "Enemy"; baseColor: Theme.secondaryText }
 
                 Caption {
                     anchors { fill: parent; leftMargin: 40 }

@@ -6,14 +6,24 @@ Page {
 
     title: "Auto Deploy"
     header: [
-        Caption {
-            widget: view.screen.AutoDeployChangeAllRateText
-            width: 100
+        Card {
+            width: 280
             height: parent.height
-            size: Theme.smallSize
-            horizontalAlignment: Text.AlignRight
+
+            Caption {
+                id: allRates
+                widget: view.screen.AutoDeployChangeAllRateText
+                width: 110
+                height: parent.height
+                size: Theme.smallSize
+                centered: true
+            }
+
+            SliderBar {
+                anchors { left: allRates.right; right: parent.right; rightMargin: Theme.radius }
+                widget: view.screen.AllAutoDeploySlider
+            }
         },
-        SliderBar { widget: view.screen.AllAutoDeploySlider },
         PushButton { widget: view.screen.ToggleAllButton; text: "Toggle All"; picture: "glyphs/power"; pictureSize: 14 }
     ]
 

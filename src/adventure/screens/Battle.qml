@@ -7,7 +7,7 @@ Item {
 
     required property QtObject fight
 
-    readonly property real size: Math.min(0.46 * height, 0.29 * width)
+    readonly property real size: Math.min(0.46 * height, 0.28 * width)
     readonly property real ground: 0.89 * height
     readonly property bool resting: fight.FiveTimesRegen.shown
     readonly property string gear: resting ? "arena/sleeper" : "arena/soldier"
@@ -26,8 +26,8 @@ Item {
             readonly property int file: index / 3
             readonly property int depth: [1, 0, 2][index % 3]
 
-            x: you.x - battle.size * (0.62 + 0.3 * file + 0.14 * (depth % 2) - 0.14 * you.lunge) - width / 2
-            y: battle.ground - battle.size * (0.2 * depth - 0.12 + 0.1 * you.lunge) - height
+            x: you.x - battle.size * (0.6 + 0.29 * file + 0.14 * (depth % 2) - 0.14 * you.lunge) - width / 2
+            y: battle.ground - battle.size * (0.24 * depth - 0.16 + 0.1 * you.lunge) - height
             z: -depth
             size: battle.size * (0.5 - 0.04 * depth)
             widget: row.Soldier
@@ -40,7 +40,7 @@ Item {
 
         property bool boss
 
-        x: 0.76 * battle.width
+        x: 0.79 * battle.width
         y: battle.ground
         size: battle.size * (boss ? 1.4 : 1)
         facing: -1
@@ -59,7 +59,7 @@ Item {
 
     Fighter {
         id: you
-        x: 0.4 * battle.width
+        x: 0.42 * battle.width
         y: battle.ground
         size: battle.size
         facing: 1

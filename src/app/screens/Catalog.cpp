@@ -1,5 +1,7 @@
 #include "app/screens/Catalog.h"
 
+#include "adventure/screens/ArenaScreen.h"
+#include "adventure/screens/AutoDeployScreen.h"
 #include "core/screens/EnergyScreen.h"
 #include "core/screens/NoticesScreen.h"
 #include "layers/screens/FireScreen.h"
@@ -104,6 +106,8 @@ std::vector<ScreenEntry> Catalog()
         Page<IceScreen>(Panel::Ice, "layers/screens/IceView.qml"),
 
         // The Tubes layer
+        Page<ArenaScreen>(Panel::TubeAdventure, "adventure/screens/ArenaView.qml"),
+        Page<AutoDeployScreen>(Panel::TubeAdventureAutoDeploy, "adventure/screens/AutoDeployView.qml"),
 
         // Progression
 
