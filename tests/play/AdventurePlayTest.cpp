@@ -45,7 +45,7 @@ TEST_F(AdventurePlayTest, TheTabsChangeZoneAndTellTheStats)
     Driver& player = Start(save);
     player.Go("Adventure/Arena");
     player.Tap("Zone");
-    player.Tap("Beat Stage 15 Soda Factory");
+    player.Tap("Beat Stage 20 Soda Factory");
     EXPECT_EQ(data().CurrentZone, 1);
     player.Tap("Soda Factory S0 | S1");
     EXPECT_EQ(data().CurrentZone, 2);

@@ -53,6 +53,7 @@ Page {
                     widget: tile.row.Unlock
                     picture: tile.row.Icon.picture
                     pictureTint: Theme.secondaryText
+                    pictureSize: 18
                     padding: 3
                     size: Theme.smallSize
                 }

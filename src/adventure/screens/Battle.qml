@@ -128,28 +128,34 @@ Item {
     }
 
     // Both sides strike in one frame of the rules. Here the one who strikes second waits for the other.
+    // What happened behind another screen is not acted out on coming back.
     Connections {
         target: battle.fight.ArmyStruck
+        enabled: battle.visible
         function onPlayed() { you.strike(battle.armyWait); enemy.flinch(battle.armyWait) }
     }
 
     Connections {
         target: battle.fight.EnemyStruck
+        enabled: battle.visible
         function onPlayed() { enemy.strike(battle.enemyWait) }
     }
 
     Connections {
         target: battle.fight.ArmyWounded
+        enabled: battle.visible
         function onPlayed() { you.flinch(battle.enemyWait) }
     }
 
     Connections {
         target: battle.fight.EnemyFell
+        enabled: battle.visible
         function onPlayed() { enemy.fall(battle.armyWait) }
     }
 
     Connections {
         target: battle.fight.ArmyFell
+        enabled: battle.visible
         function onPlayed() { you.fall(battle.enemyWait) }
     }
 }

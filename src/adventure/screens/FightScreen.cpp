@@ -211,7 +211,8 @@ void FightScreen::RefreshNumbers()
 
 void FightScreen::ShowPoints(Label& label, Image& bar, LargeNumber points, LargeNumber most) const
 {
-    label.SetText(Whole(points) + " / " + Whole(most));
+    // A defeat leaves the last enemy's hit points behind, which may be more than the rest stage's.
+    label.SetText(Whole(Min(points, most)) + " / " + Whole(most));
     bar.SetFill(Methods::ProgressBarByFill(points, most));
 }
 

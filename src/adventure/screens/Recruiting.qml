@@ -8,57 +8,46 @@ Item {
     required property QtObject screen
 
     readonly property QtObject tube: screen.AutoDeployIcon
-    readonly property real size: Math.min(0.62 * field.height, 0.55 * width)
+    readonly property real size: Math.min(0.62 * (height - stock.height), 0.65 * width)
+    readonly property real rankSize: Math.min(0.45 * size, 0.2 * width)
+    // As many ranks as fit between the counts and the recruit.
+    readonly property int ranks: Math.max(1, Math.min(4, (height - stock.height - size - Theme.gap) / rankSize))
 
     component Count: Caption {
-        anchors.bottom: parent.bottom
         width: parent.width / 2
         height: 28
         size: Theme.smallSize
         baseColor: Theme.secondaryText
     }
 
-    Item {
-        id: field
-        anchors { fill: parent; bottomMargin: stock.height + 2 }
+    Glow { anchors.fill: parent; tint: Theme.visibleOnPanel(yard.tube.tint); opacity: 0.35 }
+    Count { id: stock; widget: yard.screen.StockText }
+    Count { x: width; widget: yard.screen.ArmyText; horizontalAlignment: Text.AlignRight }
+
+    Repeater {
+        model: 3 * yard.ranks
 
         Item {
-            anchors.centerIn: parent
-            width: parent.width
-            height: yard.size / 0.62
+            id: place
 
-            Glow { anchors.fill: parent; tint: Theme.visibleOnPanel(yard.tube.tint); opacity: 0.35 }
+            required property int index
 
-            Repeater {
-                model: 3
+            readonly property int file: index % 3
 
-                Item {
-                    required property int index
+            y: stock.height + Math.floor(index / 3) * yard.rankSize
 
-                    anchors.fill: parent
-
-                    Picture { x: parent.index * 0.42 * size - 0.15 * size; size: 0.45 * yard.size; picture: yard.tube.picture }
-
-                    Soldier {
-                        x: parent.width - 0.9 * size - parent.index * 0.55 * size
-                        size: 0.45 * yard.size
-                        picture: yard.tube.picture
-                    }
-                }
-            }
-
-            Soldier {
-                x: yard.tube.fill * (parent.width - 0.7 * size) - 0.15 * size
-                y: road.y - size - 3 * Math.abs(Math.sin(8 * Math.PI * yard.tube.fill))
-                size: yard.size
-                picture: yard.tube.picture
-                gear: yard.screen.AutoDeployToggle.selected ? "arena/soldier" : "arena/sleeper"
-            }
-
-            Bar { id: road; anchors.bottom: parent.bottom; width: parent.width; fill: yard.tube.fill; tint: yard.tube.tint }
+            Picture { x: (0.55 * place.file - 0.2) * size; size: 0.95 * yard.rankSize; picture: yard.tube.picture }
+            Soldier { x: yard.width - (0.8 + 0.62 * place.file) * size; size: 0.95 * yard.rankSize; picture: yard.tube.picture }
         }
     }
 
-    Count { id: stock; widget: yard.screen.StockText }
-    Count { x: width; widget: yard.screen.ArmyText; horizontalAlignment: Text.AlignRight }
+    Soldier {
+        x: yard.tube.fill * (yard.width - 0.8 * size)
+        y: road.y - size - 3 * Math.abs(Math.sin(8 * Math.PI * yard.tube.fill))
+        size: yard.size
+        picture: yard.tube.picture
+        gear: yard.screen.AutoDeployToggle.selected ? "arena/soldier" : "arena/sleeper"
+    }
+
+    Bar { id: road; anchors.bottom: parent.bottom; width: parent.width; fill: yard.tube.fill; tint: yard.tube.tint }
 }
