@@ -4,11 +4,12 @@
 
 namespace zendrik {
 
+/// Opens each feature for good once its threshold is reached, with a banner and a dot in the side bar.
 class UnlockEngine : public Feature {
 public:
     using Feature::Feature;
 
-    void Update() {} // TODO
+    void Update();
 };
 
 } // namespace zendrik

@@ -1,0 +1,141 @@
+#include "progression/UnlockEngine.h"
+
+#include "core/Strings.h"
+#include "ui/Navigation.h"
+#include "ui/Notifications.h"
+
+#include <fmt/format.h>
+
+namespace zendrik {
+namespace {
+
+using Flag = bool& (*)(Data&, GlobalData&);
+using Amount = LargeNumber (*)(const Data&);
+
+template <bool Data::*Field>
+bool& OfLayer(Data& data, GlobalData&)
+{
+    return data.*Field;
+}
+
+template <bool GlobalData::*Field>
+bool& Shared(Data&, GlobalData& shared)
+{
+    return shared.*Field;
+}
+
+template <GlobalData::DarkData GlobalData::*Field>
+bool& DarkOf(Data&, GlobalData& shared)
+{
+    return (shared.*Field).DarkUnlocked;
+}
+
+template <auto Field>
+LargeNumber Read(const Data& data)
+{
+    return data.*Field;
+}
+
+template <auto Field>
+LargeNumber ReadRed(const Data& data)
+{
+    return (data.*Field)[ItemTier::Red];
+}
+
+constexpr Amount Energy = Read<&Data::Energy>;
+constexpr Amount GoldenItems = Read<&Data::GoldenItems>;
+constexpr Amount RedItems = ReadRed<&Data::Items>;
+
+constexpr auto Flasks = ContentLayer::Flasks;
+constexpr auto Tubes = ContentLayer::Tubes;
+
+struct Unlock {
+    Flag flag;
+    /// The one layer on which the row is tested; every layer without one.
+    std::optional<ContentLayer> layer = {};
+    Amount amount;
+    LargeNumber threshold;
+    /// {0} is the layer's item, {1} its plural.
+    const char* banner = nullptr;
+    std::optional<NavEntry> marked = {};
+};
+
+constexpr auto BoostersBanner = "You unlocked Boosters Accelerators!";
+constexpr auto ItemAcceleratorsBanner = "You unlocked {0} Accelerators!";
+constexpr auto PrestigeBanner = "You unlocked Prestige!";
+constexpr auto IceBanner = "You unlocked Ice {1}!";
+constexpr auto FireBanner = "You unlocked Fire!";
+constexpr auto DarkBanner = "You unlocked the Dark {1}! Go to The Map to see :)";
+
+// clang-format off
+constexpr auto Unlocks = Table<Unlock>({
+    {.flag = Shared<&GlobalData::MapUnlocked>, .amount = GoldenItems, .threshold = 1e100,
+     .banner = "YOU UNLOCKED THE MAP! MORE CONTENT WOO!!", .marked = NavEntry::TheMap},
+    {.flag = Shared<&GlobalData::DailySolitaireUnlocked>, .amount = Energy, .threshold = 1e8,
+     .banner = "You unlocked the Daily Solitaire minigame! Go check it friend!", .marked = NavEntry::DailySolitaire},
+    {.flag = Shared<&GlobalData::DiamondShopUnlocked>, .amount = Energy, .threshold = 1e8,
+     .banner = "You unlocked the Diamond Shop! You can spend your Diamond Flasks on special perks :)",
+     .marked = NavEntry::DiamondShop},
+    {.flag = Shared<&GlobalData::TubesUnlocked>, .layer = Flasks, .amount = GoldenItems, .threshold = 1e100},
+    {.flag = OfLayer<&Data::CraftingUnlocked>, .amount = Read<&Data::CurrentResearch>, .threshold = 1,
+     .banner = "You unlocked {0} Crafting!", .marked = NavEntry::Crafting},
+    {.flag = OfLayer<&Data::BoosterUnlocked>, .layer = Flasks, .amount = GoldenItems, .threshold = 500,
+     .banner = BoostersBanner, .marked = NavEntry::Boosters},
+    {.flag = OfLayer<&Data::BoosterUnlocked>, .layer = Tubes, .amount = Energy, .threshold = 1e35,
+     .banner = BoostersBanner, .marked = NavEntry::Boosters},
+    {.flag = OfLayer<&Data::ItemUnlocked>, .layer = Flasks, .amount = RedItems, .threshold = 1e13,
+     .banner = ItemAcceleratorsBanner, .marked = NavEntry::ItemAccelerators},
+    {.flag = OfLayer<&Data::ItemUnlocked>, .layer = Tubes, .amount = RedItems, .threshold = 1e30,
+     .banner = ItemAcceleratorsBanner, .marked = NavEntry::ItemAccelerators},
+    {.flag = OfLayer<&Data::MasteryUnlocked>, .amount = GoldenItems, .threshold = 250,
+     .banner = "You unlocked Mastery!", .marked = NavEntry::Mastery},
+    {.flag = OfLayer<&Data::PrestigeUnlocked>, .layer = Flasks, .amount = Energy, .threshold = 1e12,
+     .banner = PrestigeBanner, .marked = NavEntry::Prestige},
+    {.flag = OfLayer<&Data::PrestigeUnlocked>, .layer = Tubes, .amount = Energy, .threshold = 1e8,
+     .banner = PrestigeBanner, .marked = NavEntry::Prestige},
+    {.flag = OfLayer<&Data::IceUnlocked>, .layer = Flasks, .amount = Energy,
+     .threshold = LargeNumber::Scientific(1, 1000), .banner = IceBanner, .marked = NavEntry::Ice},
+    {.flag = OfLayer<&Data::IceUnlocked>, .layer = Tubes, .amount = Energy,
+     .threshold = LargeNumber::Scientific(1, 1250), .banner = IceBanner, .marked = NavEntry::Ice},
+    {.flag = OfLayer<&Data::FireUnlocked>, .layer = Flasks, .amount = Read<&Data::TimesResearched>, .threshold = 5,
+     .banner = FireBanner, .marked = NavEntry::Fire},
+    {.flag = OfLayer<&Data::FireUnlocked>, .layer = Tubes, .amount = Energy, .threshold = 1e10,
+     .banner = FireBanner, .marked = NavEntry::Fire},
+    {.flag = OfLayer<&Data::AssemblyUnlocked>, .layer = Flasks, .amount = Energy, .threshold = 1e80,
+     .banner = "You unlocked Assembly!", .marked = NavEntry::Juice},
+    {.flag = OfLayer<&Data::AssemblySamplesUnlocked>, .layer = Flasks, .amount = ReadRed<&Data::AssemblyJuice>,
+     .threshold = 100, .banner = "You unlocked Samples in Assembly!", .marked = NavEntry::Samples},
+    {.flag = OfLayer<&Data::AdventureUnlocked>, .layer = Tubes, .amount = RedItems, .threshold = 5,
+     .banner = "You unlocked Adventure!!!", .marked = NavEntry::Adventure},
+    {.flag = OfLayer<&Data::PotionsUnlocked>, .layer = Tubes, .amount = RedItems, .threshold = 100,
+     .banner = "You unlocked Potions!", .marked = NavEntry::Potions},
+    {.flag = OfLayer<&Data::SkillingUnlocked>, .layer = Tubes, .amount = Read<&Data::SkillShards>, .threshold = 1,
+     .banner = "You unlocked Skilling!", .marked = NavEntry::Skilling},
+    {.flag = OfLayer<&Data::SimulationsUnlocked>, .layer = Tubes, .amount = Energy, .threshold = 1e125,
+     .banner = "You unlocked Simulations!!", .marked = NavEntry::Simulations},
+    {.flag = OfLayer<&Data::SpaceUnlocked>, .layer = ContentLayer::Cylinders, .amount = RedItems, .threshold = 10,
+     .banner = "You unlocked Space!!! Wooo!!!", .marked = NavEntry::Space},
+    {.flag = DarkOf<&GlobalData::DarkFlaskData>, .layer = Flasks, .amount = Energy,
+     .threshold = LargeNumber::Scientific(1, 10000), .banner = DarkBanner, .marked = NavEntry::TheMap},
+    {.flag = DarkOf<&GlobalData::DarkTubeData>, .layer = Tubes, .amount = Energy,
+     .threshold = LargeNumber::Scientific(1, 10000), .banner = DarkBanner, .marked = NavEntry::TheMap},
+});
+// clang-format on
+
+} // namespace
+
+void UnlockEngine::Update()
+{
+    for (const Unlock& unlock : Unlocks) {
+        bool& unlocked = unlock.flag(data(), globalData());
+        if (unlocked || unlock.layer.value_or(layer()) != layer())
+            continue;
+        Controller::UnlockFeature(unlock.amount(data()), unlock.threshold, unlocked);
+        if (!unlocked || !unlock.marked)
+            continue;
+        game.notifications.AddNotification(BannerColor::Blue, fmt::format(fmt::runtime(unlock.banner), Strings::LayerNameSingular(layer()), Strings::LayerName(layer())));
+        game.navigation.Activate(*unlock.marked);
+    }
+}
+
+} // namespace zendrik
