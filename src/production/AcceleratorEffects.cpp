@@ -1,5 +1,7 @@
 // How the accelerators multiply one another, and what skills and fire add.
 
+#include "adventure/Skilling.h"
+#include "layers/Fire.h"
 #include "production/AcceleratorCurves.h"
 #include "production/NewAccelerators.h"
 
@@ -26,7 +28,9 @@ LargeNumber NewAccelerators::NormalEffect(AcceleratorId id, LargeNumber extra) c
         return effect;
     if (id != AcceleratorId::NormalAccelerators)
         effect *= NormalEffectThis(AcceleratorId::NormalAccelerators);
-    return effect; // TODO
+    if (layer() == ContentLayer::Tubes)
+        effect *= game.fire.PowBoost(TubeFireUpgrade::AcceleratorEffect);
+    return effect * game.skilling.SkillEffect(SkillId::SpeedOfLight);
 }
 
 LargeNumber NewAccelerators::BoosterEffect(AcceleratorId id, LargeNumber extra) const
@@ -42,7 +46,7 @@ LargeNumber NewAccelerators::ItemEffect(int id, LargeNumber extra) const
 
 LargeNumber NewAccelerators::SkillBoost() const
 {
-    return 1; // TODO
+    return game.skilling.SkillEffect(SkillId::SpeedOfLight) * game.skilling.SkillEffect(SkillId::SpeedOfNumbers);
 }
 
 } // namespace zendrik

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Feature.h"
+#include "core/PerLevel.h"
 
 namespace zendrik {
 
@@ -34,7 +35,12 @@ public:
 private:
     LargeNumber LayerXPBoost() const;
     void BuyTiers();
+    void Assign(int item);
+    /// Gives the free slots to the first `items` items, in order.
+    void FillSlots(int items);
     void AssignAutomatically();
+
+    Array<PerLevel<LargeNumber>, TierCount> caps{};
 };
 
 } // namespace zendrik

@@ -1,8 +1,23 @@
 #include "production/NewAccelerators.h"
 
+#include "ui/Navigation.h"
+
 #include <algorithm>
 
 namespace zendrik {
+
+void NewAccelerators::StartAccelerators()
+{
+    selected = {};
+    Release();
+}
+
+void NewAccelerators::Update()
+{
+    RunGenerators();
+    if (hold.Step(game.RealDeltaTime, ShownFamily() == held.family && Record(held).Unlocked))
+        Spend(held);
+}
 
 Data::Accelerator& NewAccelerators::MutableRecord(AcceleratorRow row) const
 {
@@ -75,6 +90,26 @@ void NewAccelerators::Spend(AcceleratorRow row)
     MutableRecord(row).Energy += amount;
     MutableFunds(row) -= amount;
     Action(row);
+}
+
+void NewAccelerators::Hold(AcceleratorRow row)
+{
+    held = row;
+    hold.Hold();
+}
+
+std::optional<AcceleratorFamily> NewAccelerators::ShownFamily() const
+{
+    switch (game.navigation.ShownPanel()) {
+    case Panel::AcceleratorsNormal:
+        return AcceleratorFamily::Normal;
+    case Panel::AcceleratorsBooster:
+        return AcceleratorFamily::Booster;
+    case Panel::AcceleratorsItems:
+        return AcceleratorFamily::Item;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace zendrik

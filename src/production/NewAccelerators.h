@@ -2,6 +2,7 @@
 
 #include "core/Feature.h"
 #include "production/AcceleratorCatalogue.h"
+#include "ui/InputWidgets.h"
 
 #include <optional>
 
@@ -49,6 +50,11 @@ public:
     /// What one spend moves.
     LargeNumber Rate(AcceleratorRow row) const { return SpendingShare() * Funds(row); }
     void Spend(AcceleratorRow row);
+    /// Spends again and again until the release, or until the row's page is left.
+    void Hold(AcceleratorRow row);
+    void Release() { hold.Release(); }
+    /// Nothing while another screen is shown.
+    std::optional<AcceleratorFamily> ShownFamily() const;
 
     // Generators
     /// Whether the fire upgrade that offers them is bought.
@@ -59,7 +65,7 @@ public:
     /// What its generator adds to the pool each second.
     LargeNumber GeneratorRate(AcceleratorRow row) const;
 
-    void StartAccelerators() { selected = {}; }
+    void StartAccelerators();
     void Update();
 
 private:
@@ -67,11 +73,14 @@ private:
     LargeNumber BoosterEffect(AcceleratorId id, LargeNumber extra) const;
     LargeNumber ItemEffect(int id, LargeNumber extra) const;
     LargeNumber SkillBoost() const;
+    void RunGenerators();
 
     Data::Accelerator& MutableRecord(AcceleratorRow row) const;
     LargeNumber& MutableFunds(AcceleratorRow row) const;
 
     Array<std::optional<AcceleratorRow>, AcceleratorFamilyCount> selected{};
+    ButtonHold hold;
+    AcceleratorRow held;
 };
 
 } // namespace zendrik

@@ -41,18 +41,18 @@ public:
     void PrestigeChoose();
     void ClosePrestigeConfirm() { confirmShown = false; }
     bool IsConfirmShown() const { return confirmShown; }
-    /// Pays the gains and starts research and crafting over. It tests nothing.
-    void SoftPrestige();
 
     void StartPrestige() { ClosePrestigeConfirm(); }
     void Update();
 
 private:
-    LargeNumber SharedGainsBoost() const;
+    LargeNumber LayerGains(LargeNumber energy) const;
     LargeNumber TubeGainsBoost() const;
-    bool WantsConfirmation() const;
     void PrestigeTube();
+    void SoftPrestige() { EndRun(PrestigeGains()); }
     void NormalPrestige();
+    void EndRun(LargeNumber gains);
+    void Pay(LargeNumber golden);
     void ResetAdventure();
     void CancelBrews();
     void ResetRun();
