@@ -5,7 +5,9 @@
 #include "adventure/Skilling.h"
 #include "core/Maths.h"
 #include "layers/Fire.h"
+#include "layers/FlasksAssembly.h"
 #include "layers/Ice.h"
+#include "premium/IAPManager.h"
 #include "production/NewAccelerators.h"
 
 #include <algorithm>
@@ -38,12 +40,11 @@ LargeNumber Mastery::MasteryCap(int item) const
 
 LargeNumber Mastery::XPGain() const
 {
-    return game.accelerators.NormalEffectThis(AcceleratorId::Mastery) * LayerXPBoost(); // TODO * 5 with permanent boost 2
+    return game.accelerators.NormalEffectThis(AcceleratorId::Mastery) * LayerXPBoost() * game.shop.DiamondUpgradeEffect(DiamondGroup::Prestige) * (game.shop.PermanentBoostOn(PermanentBoost::Mastery) ? 5 : 1);
 }
 
 LargeNumber Mastery::LayerXPBoost() const
 {
-    // TODO diamond upgrade 1
     if (layer() != ContentLayer::Tubes)
         return 1;
     return game.potions.PotionEffect(Potion::MasteryXP) * game.skilling.SkillEffect(SkillId::MasterCrafter)
@@ -54,7 +55,7 @@ LargeNumber Mastery::LayerXPBoost() const
 LargeNumber Mastery::MysticalItems() const
 {
     const LargeNumber tiers = std::accumulate(data().MasteryTiers.begin(), data().MasteryTiers.end(), LargeNumber());
-    return tiers; // TODO on Flasks - game.assembly.MysticalFlasksSpent()
+    return layer() == ContentLayer::Flasks ? tiers - game.assembly.MysticalFlasksSpent() : tiers;
 }
 
 LargeNumber Mastery::MysticalEffect() const

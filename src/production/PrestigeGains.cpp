@@ -4,8 +4,10 @@
 #include "adventure/Simulations.h"
 #include "adventure/Skilling.h"
 #include "layers/Fire.h"
+#include "premium/IAPManager.h"
 #include "production/NewAccelerators.h"
 #include "production/Prestige.h"
+#include "progression/Achievements.h"
 
 namespace zendrik {
 
@@ -14,7 +16,7 @@ LargeNumber Prestige::PrestigeGains(ContentLayer type, LargeNumber energy) const
     if (type != layer())
         return 1;
     return LayerGains(energy) * game.accelerators.NormalEffectIfUnlocked(AcceleratorId::GoldenGains)
-         * (data().DoublePrestigeAd ? 2 : 1); // TODO * game.achievements.AchievementBoost()
+         * (data().DoublePrestigeAd ? 2 : 1) * game.achievements.AchievementBoost();
 }
 
 LargeNumber Prestige::LayerGains(LargeNumber energy) const
@@ -23,7 +25,7 @@ LargeNumber Prestige::LayerGains(LargeNumber energy) const
         return 10 * Log(energy / 1e10 + 1, 1.25);
 
     const LargeNumber boost = game.fire.PowBoost(FireUpgradeId::GoldenGains)
-                            * game.accelerators.ItemEffectThis(ItemAcceleratorId::GoldenGains); // TODO * diamond upgrade 1
+                            * game.accelerators.ItemEffectThis(ItemAcceleratorId::GoldenGains) * game.shop.DiamondUpgradeEffect(DiamondGroup::Prestige);
     if (layer() == ContentLayer::Flasks)
         return Log(energy / 1e13 + 1, 1.35) * boost;
     return Log(energy / 1e8 + 1, 1.25) * boost * TubeGainsBoost();
