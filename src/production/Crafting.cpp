@@ -31,7 +31,7 @@ struct Crafting::TierStep {
 
 void Crafting::Update()
 {
-    RepeatHeldSlot();
+    RepeatHolds();
     if (data().AutobuyCraftingSlotsToggled && AutobuyUnlocked())
         BuyCraftingSlots();
 

@@ -53,6 +53,8 @@ public:
     bool HasAllSlots() const { return data().CraftingSlots >= MaxCraftingSlots; }
     bool CanBuySlot() const { return !HasAllSlots() && data().Energy >= CraftingSlotCosts(); }
     void BuyCraftingSlots();
+    /// Buys one slot after another while the button is held.
+    ButtonHold buyHold;
     void ToggleAutobuyCraftingSlot() { data().AutobuyCraftingSlotsToggled = !data().AutobuyCraftingSlotsToggled; }
 
     // What the fire upgrades open
@@ -74,7 +76,7 @@ public:
     void StartCrafting(int slot);
     void CancelCrafting(int slot) { crafting[slot] = false; }
     void Hold(int slot);
-    void Release() { hold.Release(); }
+    void Release() { slotHold.Release(); }
 
     // Changing a slot's item loses its unfinished craft.
     bool CanGoNext() const { return IsResearched(CurrentCraftingSlotID() + 1); }
@@ -116,11 +118,11 @@ private:
     LargeNumber CommonSpeed(int tier) const;
     LargeNumber LayerSpeed(int tier) const;
     void SetItem(int slot, int tier);
-    void RepeatHeldSlot();
+    void RepeatHolds();
 
     int slotSelected = 0;
     Array<bool, MaxCraftingSlots> crafting{};
-    ButtonHold hold{{.firstRepeat = 0.05, .interval = 0.05}};
+    ButtonHold slotHold{{.firstRepeat = 0.05, .interval = 0.05}};
     int heldSlot = 0;
     bool changeAllShown = false;
     bool presetsShown = false;

@@ -19,7 +19,7 @@ void Crafting::RebuildSlots()
 {
     Select(slotSelected);
     crafting = {};
-    hold.Release();
+    slotHold.Release();
 }
 
 void Crafting::ResetSlots()
@@ -92,12 +92,15 @@ void Crafting::StartCrafting(int slot)
 void Crafting::Hold(int slot)
 {
     heldSlot = slot;
-    hold.Hold();
+    slotHold.Hold();
 }
 
-void Crafting::RepeatHeldSlot()
+void Crafting::RepeatHolds()
 {
-    if (heldSlot == SlotSelected() && hold.Step(game.GameDeltaTime, game.navigation.IsShown(Panel::Crafting)))
+    const bool shown = game.navigation.IsShown(Panel::Crafting);
+    if (buyHold.Step(game.GameDeltaTime, shown))
+        BuyCraftingSlots();
+    if (heldSlot == SlotSelected() && slotHold.Step(game.GameDeltaTime, shown))
         StartCrafting(heldSlot);
 }
 

@@ -27,6 +27,10 @@ TEST_F(CraftingPlay, ANewPlayerResearchesRedCraftsItAndBuysACrafter)
     player.Tap("Red", 1);
     EXPECT_EQ(game().crafting.SlotSelected(), 1);
 
+    data().Energy = 2e5;
+    player.Hold(1, "Buy Crafter");
+    EXPECT_EQ(data().CraftingSlots, 5);
+
     player.Go("Lab");
     EXPECT_THAT(player.Texts(), Shows(" Red Flasks"));
     EXPECT_THAT(player.Texts(), Not(Shows(" Orange Flasks")));
@@ -50,7 +54,7 @@ TEST_F(CraftingPlay, TheKeysMoveAsTheGridIsLaidOutAndKeepTheSelectionInSight)
     EXPECT_THROW(player.Tap("Next"), DriverError);
     player.Tap("Back");
     EXPECT_EQ(game().crafting.CurrentCraftingSlotID(), Blue);
-    player.TapNamed("CraftButton");
+    player.Tap("Red", game().crafting.ItemsCrafting(Red)); // The statistics row, after the crafters.
     EXPECT_EQ(game().crafting.CurrentCraftingSlotID(), Red);
 }
 

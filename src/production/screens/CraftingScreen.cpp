@@ -28,6 +28,7 @@ CraftingScreen::CraftingScreen(Game& game) : FeatureScreen(game)
 
     Crafting& crafting = game.crafting;
     BuyCraftingSlotButton.OnPress([&crafting] { crafting.BuyCraftingSlots(); });
+    BuyCraftingSlotButton.OnHold([&crafting] { crafting.buyHold.Hold(); }, [&crafting] { crafting.buyHold.Release(); });
     AutobuyCraftingSlotsButton.OnPress([&crafting] { crafting.ToggleAutobuyCraftingSlot(); });
     BackButton.OnPress([&crafting] { crafting.Back(); });
     NextButton.OnPress([&crafting] { crafting.Next(); });

@@ -24,12 +24,20 @@ Control {
 
         Caption {
             widget: stat.row.Production
-            width: parent.width
+            width: parent.width - name.width
             height: 15
             size: Theme.smallSize
             wrap: false
             // Plain grey is too faint on a card.
             color: widget.color.hsvSaturation > 0 ? Theme.readable(widget.color) : Theme.secondaryText
+
+            Caption {
+                id: name
+                anchors { left: parent.right; verticalCenter: parent.verticalCenter }
+                text: stat.widget.text
+                size: Theme.tinySize
+                baseColor: Theme.secondaryText
+            }
         }
 
         Bar { widget: stat.row.MasteryFill; width: parent.width; height: 3 }

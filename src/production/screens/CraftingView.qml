@@ -16,7 +16,8 @@ Page {
         anchors.centerIn: grid
         widget: view.screen.Background
         size: Math.min(grid.width, grid.height) * 0.85
-        opacity: 0.04
+        visible: grid.contentHeight < grid.height / 2
+        opacity: 0.06
     }
 
     CraftingGrid {

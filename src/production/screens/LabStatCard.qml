@@ -23,7 +23,7 @@ Card {
         anchors { left: icon.right; right: parent.right; margins: Theme.smallGap; verticalCenter: parent.verticalCenter }
         visible: card.unlocked
 
-        Caption { widget: card.row.Amount; width: parent.width; height: card.height * 0.46; size: 12; bold: true }
+        Caption { widget: card.row.Amount; width: parent.width; height: 18; size: 12; bold: true; wrap: false }
 
         Caption {
             widget: card.row.Boost

@@ -29,7 +29,7 @@ Page {
     ScrollArea {
         id: area
 
-        readonly property real rowHeight: Math.max(38, Math.floor(height * 0.128))
+        readonly property real rowHeight: Math.max(38, Math.floor((height - 130) / 5.5))
 
         anchors { fill: parent; rightMargin: -indicatorRoom }
         spacing: Theme.radius

@@ -47,7 +47,7 @@ Card {
         Caption {
             anchors { left: parent.left; right: cost.left; rightMargin: Theme.smallGap }
             widget: card.screen.CurrentlyCraftingAmountText
-            color: card.itemColor
+            color: Theme.readable(card.itemColor)
             height: cost.height
             size: Theme.headingSize
             bold: true
@@ -58,8 +58,16 @@ Card {
             anchors { right: parent.right; top: parent.top; bottom: progress.top; bottomMargin: Theme.smallGap }
             widget: card.screen.CostBox
             width: parent.width * 0.38
+            color: Theme.mix(Theme.well, tint, 0.12)
+            borderWidth: 0
 
-            Caption { anchors { fill: parent; margins: 3 } widget: card.screen.Cost; size: Theme.smallSize; centered: true }
+            Caption {
+                anchors { fill: parent; margins: 3 }
+                widget: card.screen.Cost
+                size: Theme.smallSize
+                baseColor: Theme.alpha(cost.tint, 1)
+                centered: true
+            }
         }
 
         Bar {

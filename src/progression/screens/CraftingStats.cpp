@@ -12,6 +12,7 @@ CraftingStats::CraftingStats(Game& game, int id) : FeatureScreen(game), id(id)
 {
     Item.SetPicture(ItemIcon(layer(), id));
     MasteryFill.SetTint(ItemColors[ItemTier::Purple]);
+    CraftButton.SetText(ItemNames[id]);
     CraftButton.OnPress([&game, id] { game.crafting.GoTo(id); });
 }
 
