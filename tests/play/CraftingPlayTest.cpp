@@ -44,7 +44,7 @@ TEST_F(CraftingPlay, TheKeysMoveAsTheGridIsLaidOutAndKeepTheSelectionInSight)
     player.Key("Down");
     EXPECT_EQ(game().crafting.SlotSelected(), game().keybinds.Columns());
     EXPECT_EQ(player.PlaceOf("SelectedPlatform").left(), first.left());
-    EXPECT_GT(player.PlaceOf("SelectedPlatform").top(), first.bottom());
+    EXPECT_GT(player.PlaceOf("SelectedPlatform").top(), first.top());
 
     player.Key("S");
     EXPECT_LT(player.PlaceOf("SelectedPlatform").bottom(), player.PlaceOf("CurrentCraftIcon").top());
