@@ -48,6 +48,16 @@ std::string FormatTime2(LargeNumber time)
     return ClockText(time, "{0}:{1:02}:{2:02}:{3:02}");
 }
 
+std::string FormatMinutes(LargeNumber time)
+{
+    return ClockText(time, "{2}:{3:02}");
+}
+
+std::string FormatMinutesClock(LargeNumber time)
+{
+    return ClockText(time, "{2:02}:{3:02}");
+}
+
 std::string FormatTimeMedium(LargeNumber time)
 {
     const LargeNumber whole = Floor(time);

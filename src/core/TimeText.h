@@ -13,6 +13,10 @@ std::string FormatTime(LargeNumber time);
 std::string FormatClock(LargeNumber time);
 /// "1:01:02:05", with days.
 std::string FormatTime2(LargeNumber time);
+/// "2:05"; whole hours are not shown.
+std::string FormatMinutes(LargeNumber time);
+/// "02:05"; whole hours are not shown.
+std::string FormatMinutesClock(LargeNumber time);
 
 /// "45 Seconds", "\n1 Hour 2 Minutes 5 Seconds", "\n3 Months": above a minute the text begins with a line break.
 std::string FormatTimeMedium(LargeNumber time);

@@ -1,8 +1,8 @@
 """The assembly's goods: a jug of juice and a dish of samples for each tier."""
 
 from svg import (
-    GLASS, NIGHT, SLATE, STEEL, TIER_COLORS, WHITE,
-    circle, darken, ellipse, is_dark, lighten, line, linear, path, polar, radial,
+    GLASS, NIGHT, RED, SLATE, STEEL, TIER_COLORS, WHITE, WOOD,
+    circle, darken, document, ellipse, is_dark, lighten, line, linear, path, polar, radial, rect,
 )
 
 
@@ -47,7 +47,42 @@ def all_samples():
     return _dish(SLATE, ring + _culture(32, 32, 7, WHITE))
 
 
+def machine():
+    """The frame of a producer or a processor, 128 by 96. The view fills the tank and stands the product on the bench."""
+    metal = linear(STEEL, SLATE)
+    pipe = "M38 72H45q5 0 5-5V17q0-6 6-6H79q6 0 6 6"
+    marks = "".join(f"M31 {y}h5" for y in range(39, 76, 8))
+    return (
+        line(pipe, NIGHT, 7)
+        + line(pipe, SLATE, 5)
+        + line(pipe, STEEL, 1.4, 0.8)
+        + path("M79 16H91L88 23H82Z", metal, NIGHT, 0.8)
+        + circle(66, 11, 6, GLASS, SLATE, 1.8)
+        + line("M66 11 69 8", RED, 1.2)
+        + rect(46, 44, 8, 4, 1, metal, NIGHT, 0.6)
+        + rect(10, 31, 28, 48, 4, None, GLASS, 1.6)
+        + line("M14.5 36V72", WHITE, 1.6, 0.4)
+        + line(marks, GLASS, 0.8, 0.7)
+        + rect(8, 25, 32, 7, 2, metal, NIGHT, 0.8)
+        + path("M8 78H40L43 89H5Z", metal, NIGHT, 0.8)
+        + rect(1, 88, 126, 6, 2, linear(SLATE, darken(SLATE, 0.5)), NIGHT, 0.8)
+    )
+
+
+def crate():
+    """The front of an open crate, to put over the samples in it."""
+    boards = linear(WOOD, darken(WOOD, 0.35))
+    edge = darken(WOOD, 0.7)
+    return (
+        "".join(rect(4, y, 56, 11, 1, boards, edge, 1) for y in (40, 52))
+        + "".join(rect(x, 37, 7, 26, 1, boards, edge, 1) for x in (3, 54))
+        + "".join(circle(x, y, 1, edge) for x in (6.5, 57.5) for y in (45, 57))
+    )
+
+
 def pictures():
+    yield "assembly/machine", document(machine(), 128, 96)
+    yield "assembly/crate", crate()
     drawings = [*map(juice, TIER_COLORS), *map(sample, TIER_COLORS), all_samples()]
     for index, drawing in enumerate(drawings):
         yield f"assemblysheet/{index}", drawing

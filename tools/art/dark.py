@@ -2,6 +2,7 @@
 
 import random
 
+import emblems
 from svg import (
     BLUE_ENERGY, GREEN_ENERGY, ICE, MYSTIC, NIGHT, WHITE,
     around, circle, darken, document, glow, lighten, line, linear, mix, path, place, radial, rect, sparkle,
@@ -48,4 +49,5 @@ def glacier():
 def pictures():
     for index, color in enumerate((GREEN_ENERGY, BLUE_ENERGY)):
         yield f"eclipses/{index}", eclipse(color)
+    yield "iceage/emblem", eclipse(ICE) + place(emblems.snowflake(), size=27)
     yield "iceage/glacier", document(glacier(), GLACIER_WIDTH, GLACIER_HEIGHT)

@@ -6,6 +6,11 @@
 #include "core/screens/NoticesScreen.h"
 #include "layers/screens/FireScreen.h"
 #include "layers/screens/IceScreen.h"
+#include "layers/Dark.h"
+#include "layers/screens/DarkScreen.h"
+#include "layers/screens/JuiceScreen.h"
+#include "layers/screens/SamplesScreen.h"
+#include "layers/screens/WarehouseScreen.h"
 #include "persistence/screens/TitleScreen.h"
 #include "production/screens/CraftingScreen.h"
 #include "production/screens/LabScreen.h"
@@ -14,6 +19,7 @@
 #include "premium/screens/ShopBoostsScreen.h"
 #include "premium/screens/ShopUpgradesScreen.h"
 #include "premium/screens/WatchAdScreen.h"
+#include "progression/screens/MapScreen.h"
 #include "production/screens/ResearchBarScreen.h"
 #include "production/screens/ResearchScreen.h"
 #include "ui/Navigation.h"
@@ -53,6 +59,14 @@ template <typename Type>
 ScreenEntry Page(Panel panel, const char* view, auto... arguments)
 {
     return InGame<Type>(Slot::Content, view, While(panel), arguments...);
+}
+
+/// While the map is open with that layer's dark panel, or with none.
+Condition OnTheMap(std::optional<ContentLayer> darkPanel)
+{
+    return [darkPanel](const Game& game) {
+        return game.navigation.IsShown(Panel::TheMap) && game.dark.ShownPanel() == darkPanel;
+    };
 }
 
 bool Always(const Game&)
@@ -102,6 +116,11 @@ std::vector<ScreenEntry> Catalog()
         Page<LabScreen>(Panel::Lab, "production/screens/LabView.qml"),
 
         // Fire, Ice, Dark and the Assembly
+        InGame<DarkScreen>(Slot::Content, "layers/screens/DarkView.qml", OnTheMap(ContentLayer::Flasks), ContentLayer::Flasks),
+        InGame<DarkScreen>(Slot::Content, "layers/screens/DarkView.qml", OnTheMap(ContentLayer::Tubes), ContentLayer::Tubes),
+        Page<JuiceScreen>(Panel::FlaskAssemblyJuice, "layers/screens/JuiceView.qml"),
+        Page<SamplesScreen>(Panel::FlaskAssemblySamples, "layers/screens/SamplesView.qml"),
+        Page<WarehouseScreen>(Panel::FlaskAssemblyWarehouse, "layers/screens/WarehouseView.qml"),
         Page<FireScreen>(Panel::Fire, "layers/screens/FireView.qml"),
         Page<IceScreen>(Panel::Ice, "layers/screens/IceView.qml"),
 
@@ -110,6 +129,7 @@ std::vector<ScreenEntry> Catalog()
         Page<AutoDeployScreen>(Panel::TubeAdventureAutoDeploy, "adventure/screens/AutoDeployView.qml"),
 
         // Progression
+        InGame<MapScreen>(Slot::Content, "progression/screens/MapView.qml", OnTheMap(std::nullopt)),
 
         // Diamonds, ads and the card game
         Page<ShopBoostsScreen>(Panel::DiamondShopShop, "premium/screens/ShopBoostsView.qml"),
