@@ -94,12 +94,16 @@ protected:
 };
 
 const Names Mastery{"MasteryTiers", "MasteryXP", "Mastering", "AutoMastering"};
-const Names Assembly{"AssemblyJuice", "AssemblyJuiceMystical", "AssemblyJuiceMysticalCap", "AssemblySamples",
-                     "AssemblySamplesAutomatingUnlocked", "AssemblySamplesAutomatingToggled"};
+const Names Assembly{"AssemblyJuice",
+                     "AssemblyJuiceMystical",
+                     "AssemblyJuiceMysticalCap",
+                     "AssemblySamples",
+                     "AssemblySamplesAutomatingUnlocked",
+                     "AssemblySamplesAutomatingToggled"};
 const Names Simulators{"SingularityShards", "SimulationFragments", "SimulationUpgradeLevels", "SimulationRewardLevels",
                        "SimulationPurifiedFragments"};
-const Names Adventure{"TubeArmy", "CurrentStage", "HighestStage", "CurrentZone", "SkillXP", "SkillTubes", "SkillLevel",
-                      "SkillUnlocked", "SkillShards", "BrewTimes", "Potions", "Brewing"};
+const Names Adventure{"TubeArmy",   "CurrentStage",  "HighestStage", "CurrentZone", "SkillXP", "SkillTubes",
+                      "SkillLevel", "SkillUnlocked", "SkillShards",  "BrewTimes",   "Potions", "Brewing"};
 
 TEST_F(FreezeModeTest, EveryParkedFieldComesBackThroughASaveAndOnlyThose)
 {
@@ -245,7 +249,7 @@ TEST_F(FreezeModeTest, NoSwitchingLowersAHighestStage)
     Enter(Tubes);
     for (const auto& [onAtEntry, onAtExit, secondZone] : cases) {
         data().FreezeData.HighestStage = {{5, 5}};
-        data().HighestStage = {80, 10};
+        data().HighestStage = {80, 10, 1, 1, 1, 1, 1};
         Switch(TubeIceUpgrade::KeepHighestStages, onAtEntry);
         Freeze();
         EXPECT_EQ(data().HighestStage[0], onAtEntry ? 80 : 0);
@@ -254,7 +258,7 @@ TEST_F(FreezeModeTest, NoSwitchingLowersAHighestStage)
         Switch(TubeIceUpgrade::KeepHighestStages, onAtExit);
         SaveAndLoad();
         ice.ToggleFreeze();
-        EXPECT_EQ(data().HighestStage, (Array<int, ZoneCount>{80, secondZone})) << onAtEntry << onAtExit;
+        EXPECT_EQ(data().HighestStage, (Array<int, ZoneCount>{80, secondZone, 1, 1, 1, 1, 1})) << onAtEntry << onAtExit;
     }
 }
 
