@@ -44,10 +44,13 @@ BENCHMARK(LateTubesAdventureFrame)->Unit(benchmark::kMicrosecond);
 
 void AnHourOfFightingUnwatched(benchmark::State& state)
 {
+    constexpr double Hour = 3'600;
     LateTubes tubes;
+    // The fake disk lies on the heap, and grows until its set of backups is full.
+    tubes.Wait(2 * Hour, 0.25);
     const double heapBefore = HeapBytes();
     for (auto _ : state)
-        tubes.Wait(3'600);
+        tubes.Wait(Hour);
     const double heapGrowth = HeapBytes() - heapBefore;
     state.counters["heapGrowth"] = heapGrowth;
     state.counters["kills"] = tubes.game.adventure.combat.Events().kills;
