@@ -13,6 +13,9 @@ class NewAccelerators : public Feature {
 public:
     using Feature::Feature;
 
+    /// An item accelerator's effect grows by this much for each 1 that it adds to crafting speed.
+    static constexpr int EffectPerCraftingSpeed = 5;
+
     // Effects. Only `NormalEffectIfUnlocked` asks whether the accelerator is unlocked.
     LargeNumber NormalEffectThis(AcceleratorId id) const { return NormalEffect(id, 0); }
     LargeNumber NormalEffectIfUnlocked(AcceleratorId id) const;
@@ -20,7 +23,7 @@ public:
     /// `id` is a tier or an `ItemAcceleratorId`.
     LargeNumber ItemEffectThis(int id) const { return ItemEffect(id, 0); }
     /// What an item accelerator's effect does to crafting speed.
-    static LargeNumber CraftingSpeedOf(LargeNumber itemEffect) { return itemEffect / 5 + 0.8; }
+    static LargeNumber CraftingSpeedOf(LargeNumber itemEffect) { return (itemEffect - 1) / EffectPerCraftingSpeed + 1; }
     /// The effect with `extra` more in the pool.
     LargeNumber Effect(AcceleratorRow row, LargeNumber extra = 0) const;
 

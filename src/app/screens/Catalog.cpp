@@ -20,6 +20,9 @@
 #include "premium/screens/ShopUpgradesScreen.h"
 #include "premium/screens/WatchAdScreen.h"
 #include "progression/screens/MapScreen.h"
+#include "production/screens/AcceleratorsScreen.h"
+#include "production/screens/MasteryScreen.h"
+#include "production/screens/PrestigeScreen.h"
 #include "production/screens/ResearchBarScreen.h"
 #include "production/screens/ResearchScreen.h"
 #include "ui/Navigation.h"
@@ -112,6 +115,11 @@ std::vector<ScreenEntry> Catalog()
 
         // Production
         Page<ResearchScreen>(Panel::Research, "production/screens/ResearchView.qml"),
+        Page<AcceleratorsScreen>(Panel::AcceleratorsNormal, "production/screens/AcceleratorsView.qml", AcceleratorFamily::Normal),
+        Page<AcceleratorsScreen>(Panel::AcceleratorsBooster, "production/screens/AcceleratorsView.qml", AcceleratorFamily::Booster),
+        Page<AcceleratorsScreen>(Panel::AcceleratorsItems, "production/screens/AcceleratorsView.qml", AcceleratorFamily::Item),
+        Page<MasteryScreen>(Panel::Mastery, "production/screens/MasteryView.qml"),
+        Page<PrestigeScreen>(Panel::Prestige, "production/screens/PrestigeView.qml"),
         Page<CraftingScreen>(Panel::Crafting, "production/screens/CraftingView.qml"),
         Page<LabScreen>(Panel::Lab, "production/screens/LabView.qml"),
 

@@ -11,6 +11,7 @@
 #include "production/Crafting.h"
 #include "production/Lab.h"
 #include "production/Research.h"
+#include "production/screens/MasteryScreen.h"
 
 #include <fmt/core.h>
 
@@ -60,6 +61,8 @@ void ResearchScreen::Refresh()
     AutoResearchButton.SetShown(game.research.AutoResearchLimit() > 0);
     AutoResearchButton.SetText("Auto Research:\n" + Methods::YesNo(data().AutoResearchToggled));
     AutoResearchButton.SetSelected(data().AutoResearchToggled);
+    if (MasteryEffectResearchText.SetShown(data().MasteryUnlocked))
+        MasteryEffectResearchText.SetText(MysticalEffectText(game));
     Shelf.Refresh();
     Completed.Follow(data().TimesResearched.ToInt());
 

@@ -14,6 +14,7 @@ public:
 
     WIDGET(Label, TitleText)
     WIDGET(Button, AutoResearchButton)
+    WIDGET(Label, MasteryEffectResearchText)
 
     WIDGET(Group, CurrentPanel)
     WIDGET(Image, Current)

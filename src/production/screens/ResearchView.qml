@@ -31,6 +31,13 @@ Page {
                 }
             }
         },
+        Caption {
+            widget: view.screen.MasteryEffectResearchText
+            width: 120
+            height: parent.height
+            size: Theme.smallSize
+            centered: true
+        },
         PushButton { widget: view.screen.AutoResearchButton; width: 100; size: Theme.smallSize }
     ]
 

@@ -1,0 +1,107 @@
+#include "production/NewAccelerators.h"
+#include "production/Prestige.h"
+#include "support/PlayTest.h"
+
+namespace zendrik {
+namespace {
+
+using ProductionLoopPlay = PlayTest;
+using testing::Not;
+
+TEST_F(ProductionLoopPlay, AnAcceleratorIsUnlockedAndFedAtTheSlidersRate)
+{
+    SavedGame save = ReadTestSave("golden-flasks");
+    save.player.Flasks.Normal = {};
+    save.player.Flasks.AcceleratorSlider = 1;
+    Driver& player = Start(save);
+    const Data::Accelerator& speed = data().Normal[AcceleratorId::CraftingSpeed];
+
+    player.Go("Accelerators/Normal");
+    EXPECT_THAT(player.Texts(), Not(Shows("Spend Energy!")));
+    player.Tap("Unlock Crafting Speed");
+    EXPECT_TRUE(speed.Unlocked);
+
+    const QRect slider = player.PlaceOf("RateSlider");
+    player.Drag(slider.center(), slider.center() - QPoint(slider.width(), 0));
+    EXPECT_THAT(player.Texts(), Shows("Spending Rate: 10.00%"));
+
+    const LargeNumber energy = data().Energy;
+    player.Tap("Spend Energy!");
+    EXPECT_THAT(speed.Energy, IsAbout(energy / 10, 0.01));
+
+    player.Hold(2, ": *");
+    EXPECT_GT(speed.Energy, energy * 0.9);
+    const LargeNumber pool = speed.Energy;
+    player.Wait(1);
+    EXPECT_EQ(speed.Energy, pool);
+
+    player.Tap("Generator");
+    EXPECT_THAT(player.Texts(), Shows("Generator!"));
+    player.Wait(1);
+    EXPECT_GT(speed.Energy, pool);
+}
+
+TEST_F(ProductionLoopPlay, EachFamilyHasItsPage)
+{
+    Driver& player = Start("golden-flasks");
+    player.Go("Accelerators/Boosters");
+    player.Tap("Unlock Crafting Speed");
+    player.Tap("Crafting Speed Booster");
+    player.Tap("Spend Energy!");
+    EXPECT_GT(data().Booster[AcceleratorId::CraftingSpeed].Energy, 0);
+
+    player.Go("Accelerators/Items");
+    EXPECT_THAT(player.Texts(), Shows("Unlock Golden Flasks Gain Accelerator"));
+    EXPECT_THAT(player.Texts(), Not(Shows("Unlock Pink")));
+    player.Tap("Unlock Red Flasks Accelerator");
+    player.Tap("Spend Flasks!");
+    EXPECT_GT(data().Item[ItemTier::Red].Energy, 0);
+}
+
+TEST_F(ProductionLoopPlay, APrestigeIsConfirmedPaysAndStartsItsCooldown)
+{
+    Driver& player = Start("golden-flasks");
+    player.Go("Prestige");
+    player.Tap("How it works");
+    EXPECT_THAT(player.Texts(), Shows("You keep"));
+    player.Tap("Close");
+
+    player.TapNamed("PrestigeButton");
+    EXPECT_THAT(player.Texts(), Shows("Current Runtime:\n0:00:12:3"));
+    player.Tap("No");
+    EXPECT_EQ(data().TimesPrestiged, 7);
+
+    const LargeNumber promised = data().GoldenItems + game().prestige.PrestigeGains();
+    player.TapNamed("PrestigeButton");
+    player.Tap("Yes");
+    EXPECT_THAT(data().GoldenItems, IsAbout(promised, 1e-3));
+    EXPECT_EQ(data().CraftingSlots, 1);
+    EXPECT_THAT(player.Texts(), Shows("Can't Prestige"));
+    EXPECT_THAT(player.Texts(), Shows("Cooldown: 59."));
+}
+
+TEST_F(ProductionLoopPlay, ADoubleClickMovesTheMasterySlotAndCraftingEarnsTiers)
+{
+    Driver& player = Start("golden-flasks");
+    player.Go("Mastery");
+    player.Tap("Yellow");
+    EXPECT_THAT(player.Texts(), Shows("Tier 1 Yellow Flask"));
+    EXPECT_THAT(player.Texts(), Shows("Mastering:\nFalse"));
+
+    player.Wait(1);
+    player.Tap("Yellow");
+    player.Tap("Yellow");
+    EXPECT_TRUE(data().Mastering[ItemTier::Yellow]);
+    EXPECT_FALSE(data().Mastering[ItemTier::Red]);
+
+    player.Wait(60);
+    EXPECT_GT(data().MasteryTiers[ItemTier::Yellow], 1);
+
+    player.Tap("Mastering:");
+    EXPECT_THAT(player.Texts(), Shows("Mastery Slots Available: 1 / 1"));
+    player.Go("Research");
+    EXPECT_THAT(player.Texts(), Shows("Research Speed from"));
+}
+
+} // namespace
+} // namespace zendrik
