@@ -2,6 +2,7 @@
 
 #include "adventure/Simulations.h"
 #include "adventure/Skilling.h"
+#include "core/Strings.h"
 #include "premium/IAPManager.h"
 
 #include <algorithm>
@@ -33,6 +34,11 @@ constexpr auto AutoBrewPrices = Table<int>({5, 100});
 
 } // namespace
 
+std::string PotionTag(Potion potion)
+{
+    return Strings::Sprite("PotionSheet", static_cast<int>(potion));
+}
+
 Recipe Recipe::operator*(LargeNumber factor) const
 {
     Recipe scaled = *this;
@@ -63,7 +69,7 @@ LargeNumber Potions::BrewSpeed() const
     const Skilling& skills = game.skilling;
     return skills.SkillEffect(SkillId::Diversification) * skills.SkillEffect(SkillId::ChemistryTeacher)
            * skills.SkillEffect(SkillId::SupernaturalIngredients) * skills.SkillEffect(SkillId::WitchcraftRituals)
-           * game.simulations.UpgradeEffect(SimulationUpgradeId::BrewSpeed); // TODO x tube diamond upgrade 4
+           * game.simulations.UpgradeEffect(SimulationUpgradeId::BrewSpeed) * game.shop.DiamondTubeUpgradeEffect(TubeDiamondUpgrade::SkillsAndPotions);
 }
 
 LargeNumber Potions::BrewResult() const
@@ -71,7 +77,7 @@ LargeNumber Potions::BrewResult() const
     const Skilling& skills = game.skilling;
     return skills.SkillEffect(SkillId::TheAlchemist) * skills.SkillEffect(SkillId::ChemistryProfessor)
            * skills.SkillEffect(SkillId::DarkMatterPotions)
-           * skills.SkillEffect(SkillId::PracticeOfMutation); // TODO x tube diamond upgrade 4
+           * skills.SkillEffect(SkillId::PracticeOfMutation) * game.shop.DiamondTubeUpgradeEffect(TubeDiamondUpgrade::SkillsAndPotions);
 }
 
 Recipe Potions::BrewCost(Potion potion) const

@@ -33,6 +33,7 @@ public:
 
     constexpr const Ingredient* begin() const { return parts.data(); }
     constexpr const Ingredient* end() const { return begin() + count; }
+    constexpr const Ingredient& operator[](int part) const { return parts.at(part); }
     constexpr int size() const { return count; }
 
     /// The same tiers, `factor` times the tubes.
@@ -61,6 +62,8 @@ constexpr Potion CurrentPotion(int cauldron)
 {
     return static_cast<Potion>(cauldron / CauldronsPerPotion);
 }
+
+std::string PotionTag(Potion potion);
 
 /// Cauldrons brew tubes into potions, and every potion owned raises the multiplier of its kind.
 class Potions : public Feature {

@@ -35,7 +35,7 @@ LargeNumber Simulations::FetchBoost(int zone) const
     const int level = data().SimulationRewardLevels[zone];
     return zones[zone].rewardFactor.Get(level, [level] { return Pow(RewardPerLevel, level); })
            * UpgradeEffect(SimulationUpgradeId::FetchGains)
-           * game.skilling.SkillEffect(SkillId::QuantumComputers) * (game.ice.IsOn(TubeIceUpgrade::SimulationFragments) ? IceFetchBoost : 1); // TODO x tube diamond upgrade 5
+           * game.skilling.SkillEffect(SkillId::QuantumComputers) * (game.ice.IsOn(TubeIceUpgrade::SimulationFragments) ? IceFetchBoost : 1) * game.shop.DiamondTubeUpgradeEffect(TubeDiamondUpgrade::Simulations);
 }
 
 LargeNumber Simulations::FetchReward(int zone) const
@@ -126,7 +126,7 @@ LargeNumber Simulations::SingularityShardBoost() const
     const Skilling& skills = game.skilling;
     return game.adventure.army.YourArmy(ArmyStat::QuestShards) * skills.SkillEffect(SkillId::TheMatrix) * skills.SkillEffect(SkillId::ProSimulator)
            * skills.SkillEffect(SkillId::SkillMutation) * game.potions.PotionEffect(Potion::SingularityShards)
-           * UpgradeEffect(SimulationUpgradeId::SingularityShards); // TODO x tube diamond upgrade 5
+           * UpgradeEffect(SimulationUpgradeId::SingularityShards) * game.shop.DiamondTubeUpgradeEffect(TubeDiamondUpgrade::Simulations);
 }
 
 LargeNumber Simulations::SingularityShardConversion() const

@@ -19,6 +19,7 @@ constexpr Color Grey{0.5, 0.5, 0.5};
 constexpr Color Red{1, 0, 0};
 constexpr Color Green{0, 1, 0};
 constexpr Color Yellow{1, 1, 0};
+constexpr Color Amber{1, 235 / 255.F, 4 / 255.F};
 } // namespace Colors
 
 } // namespace zendrik

@@ -180,4 +180,9 @@ std::string Grouped(double number, int decimals)
     return WithSeparators(ToFixed(number, decimals));
 }
 
+std::string Percent(double share)
+{
+    return Grouped(100 * share) + "%";
+}
+
 } // namespace zendrik::Methods

@@ -80,6 +80,8 @@ std::string GetAbbreviation(std::int64_t exponent);
 std::string mspace(const NumberStyle& style, std::string text, bool monospace = true);
 /// "1,234.50"
 std::string Grouped(double number, int decimals = 0);
+/// "25%" for 0.25.
+std::string Percent(double share);
 
 } // namespace Methods
 } // namespace zendrik

@@ -2,6 +2,11 @@
 
 #include "adventure/screens/ArenaScreen.h"
 #include "adventure/screens/AutoDeployScreen.h"
+#include "adventure/screens/PotionsScreen.h"
+#include "adventure/screens/PurificationScreen.h"
+#include "adventure/screens/SimulationUpgradesScreen.h"
+#include "adventure/screens/SimulatorsScreen.h"
+#include "adventure/screens/SkillingScreen.h"
 #include "core/screens/EnergyScreen.h"
 #include "core/screens/NoticesScreen.h"
 #include "layers/screens/FireScreen.h"
@@ -135,6 +140,11 @@ std::vector<ScreenEntry> Catalog()
         // The Tubes layer
         Page<ArenaScreen>(Panel::TubeAdventure, "adventure/screens/ArenaView.qml"),
         Page<AutoDeployScreen>(Panel::TubeAdventureAutoDeploy, "adventure/screens/AutoDeployView.qml"),
+        Page<SkillingScreen>(Panel::TubeSkilling, "adventure/screens/SkillingView.qml"),
+        Page<PotionsScreen>(Panel::TubePotions, "adventure/screens/PotionsView.qml"),
+        Page<SimulatorsScreen>(Panel::TubeSimulationsSimulators, "adventure/screens/SimulatorsView.qml"),
+        Page<PurificationScreen>(Panel::TubeSimulationsPurification, "adventure/screens/PurificationView.qml"),
+        Page<SimulationUpgradesScreen>(Panel::TubeSimulationsUpgrades, "adventure/screens/SimulationUpgradesView.qml"),
 
         // Progression
         InGame<MapScreen>(Slot::Content, "progression/screens/MapView.qml", OnTheMap(std::nullopt)),

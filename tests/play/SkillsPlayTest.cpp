@@ -1,0 +1,110 @@
+#include "adventure/Potions.h"
+#include "adventure/Simulations.h"
+#include "adventure/Skilling.h"
+#include "adventure/Zones.h"
+#include "adventure/screens/SkillDescs.h"
+#include "support/PlayTest.h"
+
+namespace zendrik {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class SkillsPlay : public PlayTest {
+protected:
+    SkillsPlay()
+    {
+        Start("first-skills");
+        globalData().Monospace = false;
+    }
+};
+
+TEST(SkillDescs, EachNamesTheTrueFactor)
+{
+    for (SkillId skill : AllSkills) {
+        const SkillKind& kind = SkillKinds[skill];
+        if (kind.IsAdditive())
+            continue;
+        std::string factor = ToFixed(kind.base, 3);
+        if (factor.ends_with('0'))
+            factor.pop_back();
+        EXPECT_THAT(SkillDescs[skill], HasSubstr(" " + factor + "x "));
+    }
+}
+
+TEST_F(SkillsPlay, ASkillIsUnlockedFedAndTrained)
+{
+    driver->Go("Skilling");
+    EXPECT_THAT(driver->Texts(), Not(Shows("Assign Shards To Skill")));
+    EXPECT_THROW(driver->Tap("Yellow"), DriverError);
+
+    driver->Tap("Unlock Attack Skill");
+    driver->Tap("Assign Shards To Skill\n-10.00");
+    driver->Wait(1.5);
+    EXPECT_EQ(data().SkillShards, 10);
+    EXPECT_THAT(driver->Texts(), Shows("Level 1\n10.00<sprite=\"skillshard\" index=0>\n(10.00 XP/s)"));
+    EXPECT_THAT(driver->Texts(), Shows("1.01x Attack"));
+
+    const QRect slider = driver->PlaceOf("ChangeAllSlider");
+    driver->Drag(slider.center(), {slider.right(), slider.center().y()});
+    EXPECT_THAT(driver->Texts(), Shows("Change All Sliders: 100%"));
+    driver->Tap("All Skills");
+    EXPECT_EQ(data().SkillTubes[SkillId::Rage], 20);
+
+    driver->Tap("Orange");
+    EXPECT_THAT(driver->Texts(), Shows("Unlock Protection Skill\n-1,000.00"));
+}
+
+TEST_F(SkillsPlay, APotionIsBrewedAndBuysItsCauldronsAutoBrew)
+{
+    driver->Go("Potions");
+    EXPECT_THAT(driver->Texts(), Shows("Brew\n<color=red>-2,000<sprite=\"TubeSheet\" index=0>\n-20<sprite=\"TubeSheet\" index=1>"));
+    driver->Tap("Brew\n<color=green>-200<");
+    driver->Tap("Cancel");
+    EXPECT_EQ(data().Items[ItemTier::Red], 2'500);
+
+    driver->Tap("Brew\n<color=green>-200<");
+    driver->Wait(10.5);
+    EXPECT_THAT(driver->Texts(), Shows("1.05x Attack"));
+
+    driver->Tap("Auto:\n5<sprite=\"PotionSheet\" index=0>");
+    driver->Tap("Auto:\nOff");
+    EXPECT_THAT(driver->Texts(), Shows("Auto Brewing\n-20.0<sprite=\"TubeSheet\" index=0>/s"));
+    EXPECT_THAT(driver->Texts(), Shows("\n<color=red>-20.00/s"));
+}
+
+TEST_F(SkillsPlay, FragmentsAreFetchedPurifiedConvertedAndSpent)
+{
+    driver->Go("Simulations/Simulators");
+    EXPECT_THAT(driver->Texts(), Shows("Locked!\nStage 50 Soda Factory Required..."));
+    driver->Tap("1.25x Fetch Reward:\n-250.00");
+    driver->Wait(4);
+    EXPECT_EQ(data().SimulationFragments[ZoneId::LavaFactory], 30'240 - 250 + 11 * 1.25);
+
+    driver->Tap("Soda Factory");
+    driver->Tap("Go To Zone");
+    EXPECT_EQ(data().CurrentZone, ZoneId::SodaFactory + 1);
+
+    driver->Go("Simulations/Purification");
+    driver->Tap("Auto Purify Fragments: Off");
+    driver->Wait(10.5);
+    driver->Tap("Convert");
+    EXPECT_THAT(data().SingularityShards, IsAbout(30, 0.01));
+
+    driver->Go("Simulations/Upgrades");
+    driver->Tap("1.25x All Fetch Gains");
+    EXPECT_THAT(driver->Texts(), Shows("<color=grey>Currently: 1.25x"));
+}
+
+TEST_F(SkillsPlay, AMaxedUpgradeIsHiddenUntilAskedFor)
+{
+    data().SimulationUpgradeLevels[SimulationUpgradeId::FasterPurify] = 1;
+    driver->Go("Simulations/Upgrades");
+    EXPECT_THAT(driver->Texts(), Not(Shows("Auto Purify is 10x Faster")));
+    driver->Tap("View Bought Upgrades");
+    EXPECT_THAT(driver->Texts(), Shows("Auto Purify is 10x Faster\n<color=grey>Currently: +1"));
+}
+
+} // namespace
+} // namespace zendrik
