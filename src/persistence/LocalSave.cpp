@@ -12,8 +12,8 @@ using namespace SavePaths;
 
 class LocalLoad {
 public:
-    LocalLoad(FileSystem& files, SaveSystem& saves, const std::function<void(std::string)>& tell)
-        : files(files), saves(saves), tell(tell)
+    LocalLoad(SaveSystem& saves, const std::function<void(std::string)>& tell)
+        : files(saves.Files()), saves(saves), tell(tell)
     {
     }
 
@@ -106,9 +106,9 @@ private:
 
 } // namespace
 
-LocalSave LoadLocalSave(const Platform& platform, SaveSystem& saves, const std::function<void(std::string)>& tell)
+LocalSave LoadLocalSave(SaveSystem& saves, const std::function<void(std::string)>& tell)
 {
-    return LocalLoad(platform.files, saves, tell).Run();
+    return LocalLoad(saves, tell).Run();
 }
 
 } // namespace zendrik

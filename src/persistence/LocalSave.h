@@ -9,7 +9,6 @@
 namespace zendrik {
 
 class SaveSystem;
-struct Platform;
 
 struct LocalSave {
     PlayerData player;
@@ -19,6 +18,6 @@ struct LocalSave {
 /// Reads and repairs both local records, merges old split files into them, and writes them back.
 /// A save that does not read is set aside first, and `tell` gets the words for the player.
 /// When this throws, nothing may be written to the two paths: what lies there has not been secured.
-LocalSave LoadLocalSave(const Platform& platform, SaveSystem& saves, const std::function<void(std::string)>& tell);
+LocalSave LoadLocalSave(SaveSystem& saves, const std::function<void(std::string)>& tell);
 
 } // namespace zendrik

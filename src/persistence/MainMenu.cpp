@@ -60,7 +60,7 @@ void MainMenu::LoadLocal()
     DeleteStrayFiles();
     try {
         const LocalSave save =
-            LoadLocalSave(app.platform, saves(), [this](std::string text) { InitializeError(std::move(text)); });
+            LoadLocalSave(saves(), [this](std::string text) { InitializeError(std::move(text)); });
         LocalPlayerData = save.player;
         LocalPremiumData = save.premium;
     } catch (const std::runtime_error& error) {

@@ -24,7 +24,7 @@ SaveSystem& SaveManager::saves() const
 void SaveManager::Load()
 {
     try {
-        const LocalSave save = LoadLocalSave(game.platform, saves(), [this](std::string text) {
+        const LocalSave save = LoadLocalSave(saves(), [this](std::string text) {
             game.notifications.AddNotificationForce(BannerColor::Red, std::move(text));
         });
         game.controller.playerData = save.player;

@@ -66,12 +66,6 @@ void SaveSystem::WaitForWrites() const
     writes->WaitForAll();
 }
 
-void SaveSystem::CreateDirectories() const
-{
-    files.CreateFolder(SaveDirectory);
-    files.CreateFolder(BackUpPath);
-}
-
 bool SaveSystem::SaveExists(const std::string& path) const
 {
     writes->Wait(path);

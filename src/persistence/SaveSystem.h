@@ -54,10 +54,13 @@ public:
     std::optional<std::string> WaitForWrite(const std::string& path) const;
     void WaitForWrites() const;
 
+    /// For work that has already waited for the writes.
+    FileSystem& Files() const { return files; }
+
     // The rest throw `FileError`.
 
-    void CreateDirectories() const;
     bool SaveExists(const std::string& path) const;
+    /// Makes the folder when it is missing.
     std::vector<FileInfo> List(const std::string& folder) const;
     /// Leaves the file's companions.
     void Delete(const std::string& path) const;

@@ -94,6 +94,7 @@ TEST_F(SaveManagerTest, AGameWhoseLoadFailedNeverWrites)
 TEST_F(SaveManagerTest, ExportThenImportIsTheIdentity)
 {
     Load("late-tubes");
+    globalData().Notifications = true;
     Wait(3);
     const std::string text = saves.ExportPlayer();
     EXPECT_EQ(fakes.files.Text(PlayerDataPath), text);

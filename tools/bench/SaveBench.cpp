@@ -1,8 +1,13 @@
-#include "core/PlayerData.h"
-#include "persistence/SaveEnvelope.h"
+#include "app/Application.h"
+#include "persistence/MainMenu.h"
+#include "persistence/SafeWrite.h"
+#include "persistence/SaveSystem.h"
+#include "platform/posix/PosixFileSystem.h"
+#include "support/FakePlatform.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <random>
 
 namespace zendrik {
@@ -54,6 +59,31 @@ void SaveRead(benchmark::State& state)
         benchmark::DoNotOptimize(envelope.Load<PlayerData>(text));
 }
 BENCHMARK(SaveRead)->Unit(benchmark::kMillisecond);
+
+/// The title menu's start on the real disk, with a late save and a full set of backups.
+void TitleMenuStart(benchmark::State& state)
+{
+    std::string folder = std::filesystem::temp_directory_path() / "zendrik-XXXXXX";
+    PosixFileSystem files(mkdtemp(folder.data()));
+    FakePlatform fakes;
+    Application app(fakes.platform);
+    app.saveSystem = std::make_unique<SaveSystem>(files, fakes.log, fakes.config);
+
+    const std::string text = Envelope().Save(LateSave());
+    app.saveSystem->SaveText(text, SavePaths::PlayerDataPath);
+    for (int i = 0; i < MaxBackups; ++i)
+        app.saveSystem->SaveBackup(text);
+    app.FinishPendingWork();
+
+    for (auto _ : state) {
+        app.LoadScene(Scene::LoadingScreen);
+        app.Frame(0);
+    }
+    state.counters["backups"] = static_cast<double>(app.menu->BackupSaves.size());
+    app.FinishPendingWork();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(TitleMenuStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace zendrik

@@ -1,0 +1,99 @@
+#include "persistence/MainMenu.h"
+#include "persistence/SaveSystem.h"
+#include "support/PlayTest.h"
+
+namespace zendrik {
+namespace {
+
+using namespace SavePaths;
+using testing::Not;
+
+class SavesPlay : public PlayTest {
+protected:
+    std::string Envelope(const PlayerData& player) const { return driver->app.saveSystem->Envelope().Save(player); }
+    FileSystem& files() const { return driver->device.files; }
+};
+
+TEST_F(SavesPlay, WhatWasAutosavedIsThereAfterARestart)
+{
+    Driver& first = Start("new-player");
+    first.Tap("Start Research!");
+    first.Wait(21);
+    ASSERT_EQ(data().CurrentResearch, 1);
+
+    Driver& second = Launch();
+    EXPECT_THAT(second.Texts(), Shows("Active Playtime: 0:00:00:20"));
+    second.Play();
+    EXPECT_EQ(data().CurrentResearch, 1);
+}
+
+TEST_F(SavesPlay, ADamagedSaveLeadsToABackupThatPlays)
+{
+    Start("late-tubes").Wait(11);
+    files().Write(PlayerDataPath, "damaged");
+
+    Driver& player = Launch();
+    EXPECT_THAT(player.Texts(), Shows("Your save could not be read"));
+    player.Tap("Close");
+    player.Tap("Backups");
+    player.Tap("Click to load this Backup!");
+    EXPECT_EQ(data().ItemPromotion, ContentLayer::Tubes);
+    player.Wait(11);
+
+    Launch().Play();
+    EXPECT_EQ(data().ItemPromotion, ContentLayer::Tubes);
+}
+
+TEST_F(SavesPlay, ALoadThatFailedIsNotOfferedUntilItSucceeds)
+{
+    PosixFileSystem disk(folder.path().toStdString());
+    disk.Write("Saves", "a file in the folder's place");
+    Driver& player = Launch();
+    EXPECT_THROW(player.Play(), DriverError);
+
+    disk.Remove("Saves");
+    player.Tap("Try Again");
+    player.Play();
+}
+
+TEST_F(SavesPlay, ASaveTravelsThroughTheClipboard)
+{
+    Start("late-tubes");
+    Driver& player = Launch();
+    player.Tap("Export Save");
+    player.TapNamed("ExportButton");
+    player.Tap("Copy");
+    const std::string text = player.device.device.ClipboardText();
+    EXPECT_EQ(text, files().Read(PlayerDataPath, MaxSaveBytes));
+    files().Write(PlayerDataPath, Envelope({}));
+
+    Driver& other = Launch();
+    other.Tap("Import Save");
+    other.device.device.SetClipboardText(std::string(3 * MaxSaveBytes, 'A'));
+    other.Tap("Paste");
+    other.TapNamed("ImportButton");
+    EXPECT_THAT(other.Texts(), Shows("[INVALID] Data Import: Not a proper save!"));
+    other.Tap("Close");
+    EXPECT_THAT(other.Texts(), Not(Shows("[INVALID]")));
+
+    other.Tap("Clear");
+    other.Tap("Put an exported save text here.");
+    other.Type(text);
+    other.TapNamed("ImportButton");
+    ASSERT_TRUE(other.app.IsActive(Scene::SampleScene));
+    EXPECT_EQ(data().ItemPromotion, ContentLayer::Tubes);
+}
+
+TEST_F(SavesPlay, ClosingTheWindowSavesBeforeItAsks)
+{
+    Driver& player = Start("new-player");
+    player.Tap("Start Research!");
+    player.window.close();
+    EXPECT_FALSE(player.app.HasQuit());
+
+    Launch().Play();
+    EXPECT_TRUE(data().Researching);
+}
+
+} // namespace
+} // namespace zendrik
