@@ -72,7 +72,7 @@ struct Game::Features {
 
 // clang-format off
 Game::Game(Application& app)
-    : features(std::make_unique<Features>(*this))
+    : features(new Features{*this})
     , app(app)
     , platform(app.platform)
     , controller(features->controller)
