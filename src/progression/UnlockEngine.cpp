@@ -1,6 +1,7 @@
 #include "progression/UnlockEngine.h"
 
 #include "core/Strings.h"
+#include "layers/Dark.h"
 #include "ui/Navigation.h"
 #include "ui/Notifications.h"
 
@@ -116,9 +117,9 @@ constexpr auto Unlocks = Table<Unlock>({
     {.flag = OfLayer<&Data::SpaceUnlocked>, .layer = ContentLayer::Cylinders, .amount = RedItems, .threshold = 10,
      .banner = "You unlocked Space!!! Wooo!!!", .marked = NavEntry::Space},
     {.flag = DarkOf<&GlobalData::DarkFlaskData>, .layer = Flasks, .amount = Energy,
-     .threshold = LargeNumber::Scientific(1, 10000), .banner = DarkBanner, .marked = NavEntry::TheMap},
+     .threshold = Dark::UnlockEnergy, .banner = DarkBanner, .marked = NavEntry::TheMap},
     {.flag = DarkOf<&GlobalData::DarkTubeData>, .layer = Tubes, .amount = Energy,
-     .threshold = LargeNumber::Scientific(1, 10000), .banner = DarkBanner, .marked = NavEntry::TheMap},
+     .threshold = Dark::UnlockEnergy, .banner = DarkBanner, .marked = NavEntry::TheMap},
 });
 // clang-format on
 
@@ -133,7 +134,9 @@ void UnlockEngine::Update()
         Controller::UnlockFeature(unlock.amount(data()), unlock.threshold, unlocked);
         if (!unlocked || !unlock.marked)
             continue;
-        game.notifications.AddNotification(BannerColor::Blue, fmt::format(fmt::runtime(unlock.banner), Strings::LayerNameSingular(layer()), Strings::LayerName(layer())));
+        game.notifications.AddNotification(
+            BannerColor::Blue,
+            fmt::format(fmt::runtime(unlock.banner), Strings::LayerNameSingular(layer()), Strings::LayerName(layer())));
         game.navigation.Activate(*unlock.marked);
     }
 }

@@ -1,3 +1,4 @@
+#include "production/Crafting.h"
 #include "production/NewAccelerators.h"
 #include "production/Prestige.h"
 #include "support/PlayTest.h"
@@ -8,7 +9,27 @@ namespace {
 using ProductionLoopPlay = PlayTest;
 using testing::Not;
 
-TEST_F(ProductionLoopPlay, AnAcceleratorIsUnlockedAndFedAtTheSlidersRate)
+TEST_F(ProductionLoopPlay, ANewPlayerEarnsTheFirstAcceleratorAndCraftsFaster)
+{
+    Driver& player = Start("new-player");
+    player.Tap("Start Research!");
+    player.Wait(51);
+    player.Go("Crafting");
+    player.Tap("Buy Crafter");
+    ASSERT_EQ(data().CraftingSlots, 2);
+
+    player.Go("Accelerators/Normal");
+    player.Tap("Unlock Crafting Speed");
+    EXPECT_THAT(player.Texts(), Not(Shows("Spend Energy!")));
+
+    const LargeNumber craftingTime = game().crafting.CraftingTime(ItemTier::Red);
+    player.Wait(60);
+    player.Tap("Unlock Crafting Speed");
+    player.Tap("Spend Energy!");
+    EXPECT_LT(game().crafting.CraftingTime(ItemTier::Red), craftingTime);
+}
+
+TEST_F(ProductionLoopPlay, AnAcceleratorIsFedAtTheSlidersRateByPressHoldAndGenerator)
 {
     SavedGame save = ReadTestSave("golden-flasks");
     save.player.Flasks.Normal = {};
