@@ -39,6 +39,6 @@ def pictures():
     yield "posters/glassware", _poster(GREEN_ENERGY, [vessel(FLASK, color) for color in TIER_COLORS], 38)
     yield "posters/fire", _poster(FIRE, [*embers, emblems.flame(), *reversed(embers)], 66)
     yield "posters/ice", _poster(ICE, [frozen(FLASK, color) for color in colors], 72)
-    yield "posters/army", _poster(BLUE_ENERGY, [*soldiers, emblems.crossed_swords(), *brutes], 48)
+    yield "posters/army", _poster(BLUE_ENERGY, [*soldiers, place(emblems.crossed_swords(), size=44), *brutes], 48)
     yield "posters/potions", _poster(PURPLE, [*bottles[:3], cauldrons.boiling(brew, brew_emblem), *bottles[3:6]], 50)
     yield "posters/solitaire", _poster(GREEN, [*gems, icons.cards(), *gems], 72)
