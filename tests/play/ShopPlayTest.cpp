@@ -1,4 +1,5 @@
 #include "premium/IAPManager.h"
+#include "production/Prestige.h"
 #include "production/Research.h"
 #include "support/PlayTest.h"
 
@@ -91,6 +92,26 @@ TEST_F(ShopPlayTest, AnAdClosedEarlyPaysNothingAndCanBeTriedAgain)
     player.Tap("2x Fire Burning");
     player.Wait(5.5);
     EXPECT_NEAR(data().FireBurningAdTimer, 1800, 1);
+}
+
+TEST_F(ShopPlayTest, AdsDoubleAPrestigeAndAFreezeModeRun)
+{
+    Driver& player = StartWithDiamonds();
+    player.Go("Prestige");
+    const LargeNumber gains = game().prestige.PrestigeGains();
+    player.Tap("2x next prestige");
+    player.Wait(5.5);
+    EXPECT_THAT(game().prestige.PrestigeGains(), IsAbout(2 * gains, 1e-3));
+    EXPECT_THAT(player.Texts(), Not(Shows("Watch Ad")));
+
+    data().IceUnlocked = true;
+    data().FreezeMode = true;
+    player.Wait(0.1);
+    player.Go("Ice");
+    player.Tap("2x Ice");
+    player.Wait(5.5);
+    EXPECT_TRUE(data().DoubleIceAd);
+    EXPECT_THAT(player.Texts(), Not(Shows("Watch Ad")));
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "production/screens/PrestigeScreen.h"
 
+#include "app/Application.h"
 #include "core/Maths.h"
 #include "core/Pictures.h"
 #include "core/Strings.h"
 #include "core/TimeText.h"
 #include "core/Words.h"
 #include "layers/Fire.h"
+#include "premium/AdManager.h"
 #include "production/Mastery.h"
 #include "production/Prestige.h"
 
@@ -77,7 +79,8 @@ public:
         if (!SetShown(data().*kind.unlocked))
             return;
         const LargeNumber amount = kind.amount ? data().*kind.amount : game.mastery.MysticalItems();
-        Current.SetText(fmt::format("{} {} {}", Notate(amount), kind.name, Methods::Plural(Strings::LayerNameSingular(layer()), amount)));
+        Current.SetText(fmt::format("{} {} {}", Notate(amount), kind.name,
+                                    Methods::Plural(Strings::LayerNameSingular(layer()), amount)));
         Production.SetText(kind.source ? kind.source : Notate(game.mastery.MysticalEffect()) + "x Research Speed");
     }
 
@@ -93,7 +96,8 @@ PrestigeScreen::PrestigeScreen(Game& game) : FeatureScreen(game)
 {
     PrestigeIcon.SetPicture(ItemIcon(layer(), ItemPicture::Golden));
     PrestigeExplanationPanel.SetShown(false);
-    ExplanationText.SetText(fmt::format(fmt::runtime(Explanations[layer()]), ItemTag(ItemPicture::Golden), EnergyTag()));
+    ExplanationText.SetText(
+        fmt::format(fmt::runtime(Explanations[layer()]), ItemTag(ItemPicture::Golden), EnergyTag()));
     TotalEnergyText.SetColor(LayerLooks[layer()].energyLight);
     UniqueItems.Resize<UniqueItemBox>(Uniques.Length, game);
 
@@ -101,6 +105,7 @@ PrestigeScreen::PrestigeScreen(Game& game) : FeatureScreen(game)
     ExplanationButton.OnPress([this] { PrestigeExplanationPanel.SetShown(true); });
     CloseExplanationButton.OnPress([this] { PrestigeExplanationPanel.SetShown(false); });
     PrestigeButton.OnPress([&game] { game.prestige.PrestigeConfirm(); });
+    DoublePrestigeButton.OnPress([&game] { game.app.adManager->WatchRewardedAd(AdReward::DoublePrestige); });
     ConfirmButton.OnPress([&game] { game.prestige.PrestigeChoose(); });
     CancelButton.OnPress([&game] { game.prestige.ClosePrestigeConfirm(); });
 }
@@ -120,7 +125,8 @@ void PrestigeScreen::Refresh()
     RefreshGains(gains);
     RefreshCooldown();
     UniqueItems.Refresh();
-    UniqueItemsShown.SetValue(static_cast<double>(std::count_if(Uniques.begin(), Uniques.end(), [this](const UniqueItem& kind) { return data().*kind.unlocked; })));
+    UniqueItemsShown.SetValue(static_cast<double>(std::count_if(
+        Uniques.begin(), Uniques.end(), [this](const UniqueItem& kind) { return data().*kind.unlocked; })));
     if (PromotionBox.SetShown(!globalData().TubesUnlocked))
         RefreshPromotion();
     if (PrestigeConfirmPanel.SetShown(game.prestige.IsConfirmShown()))
@@ -133,7 +139,8 @@ void PrestigeScreen::RefreshGains(LargeNumber gains)
     const std::string reward = "+" + Notate(gains) + icon;
 
     TotalEnergyText.SetText("Total " + Notate(data().PrestigeEnergy) + EnergyTag());
-    CurrencyGainText.SetText(game.prestige.HasPassiveGains() ? fmt::format("+{}{}/s", Notate(game.prestige.PassiveGains()), icon) : reward);
+    CurrencyGainText.SetText(
+        game.prestige.HasPassiveGains() ? fmt::format("+{}{}/s", Notate(game.prestige.PassiveGains()), icon) : reward);
 
     RequirementFill.SetFill(Methods::ProgressBarByFill(gains, Prestige::MinimumGains));
     RequirementText.SetText(gains >= Prestige::MinimumGains
@@ -141,8 +148,10 @@ void PrestigeScreen::RefreshGains(LargeNumber gains)
                                 : fmt::format("Requirement: {}/{}.00", ToFixed(gains, 2), Prestige::MinimumGains));
 
     const bool possible = game.prestige.CanPrestige();
-    PrestigeButton.SetText(fmt::format("{}\n{}{}", possible ? "Prestige" : "Can't Prestige", reward, data().DoublePrestigeAd ? "\nAd: 2x" : ""));
+    PrestigeButton.SetText(fmt::format("{}\n{}{}", possible ? "Prestige" : "Can't Prestige", reward,
+                                       data().DoublePrestigeAd ? "\nAd: 2x" : ""));
     PrestigeButton.SetAffordable(possible);
+    DoublePrestigeButton.SetShown(game.app.adManager->OffersDoublePrestige());
 }
 
 void PrestigeScreen::RefreshCooldown()
@@ -172,7 +181,9 @@ void PrestigeScreen::RefreshConfirmation(LargeNumber gains)
     const LargeNumber after = before + gains;
 
     PrestigeRuntimeText.SetText("Current Runtime:\n" + Methods::FormatTime2(data().Runtime));
-    BeforeText.SetText(holdings(before) + (layer() == ContentLayer::Tubes ? Speed(before) + " Crafting Speed" : "Crafting Speed: " + Speed(before)));
+    BeforeText.SetText(
+        holdings(before)
+        + (layer() == ContentLayer::Tubes ? Speed(before) + " Crafting Speed" : "Crafting Speed: " + Speed(before)));
     AfterText.SetText(holdings(after) + Speed(after) + " Crafting Speed");
 }
 

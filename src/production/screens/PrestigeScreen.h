@@ -30,6 +30,7 @@ public:
     WIDGET(Label, CooldownText)
     WIDGET(Image, CooldownFill)
     WIDGET(Button, PrestigeButton)
+    WIDGET(Button, DoublePrestigeButton)
 
     WIDGET(Image, PromotionBox)
     WIDGET(Label, PromotionText)

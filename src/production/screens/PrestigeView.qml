@@ -127,12 +127,28 @@ Page {
                 Caption { anchors.fill: parent; widget: view.screen.CooldownText; centered: true }
             }
 
-            PushButton {
-                widget: view.screen.PrestigeButton
+            Row {
                 width: parent.width
                 height: Math.min(80, run.height * 0.27)
-                size: Theme.headingSize
-                bold: true
+                spacing: Theme.smallGap
+
+                PushButton {
+                    widget: view.screen.PrestigeButton
+                    width: parent.width - (doubler.visible ? doubler.width + parent.spacing : 0)
+                    height: parent.height
+                    size: Theme.headingSize
+                    bold: true
+                }
+
+                AdButton {
+                    id: doubler
+                    widget: view.screen.DoublePrestigeButton
+                    width: 118
+                    height: parent.height
+                    text: "Watch Ad:\n2x next prestige"
+                    size: Theme.smallSize
+                    padding: Theme.smallGap
+                }
             }
         }
     }
