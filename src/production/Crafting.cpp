@@ -2,8 +2,6 @@
 
 #include "production/Mastery.h"
 
-#include <optional>
-
 namespace zendrik {
 namespace {
 
@@ -35,28 +33,34 @@ void Crafting::Update()
     if (data().AutobuyCraftingSlotsToggled && AutobuyUnlocked())
         BuyCraftingSlots();
 
-    Array<std::optional<TierStep>, TierCount> steps;
+    const Array<TierStep, TierCount> steps = TierSteps();
     for (int slot = 0; slot < data().CraftingSlots; ++slot) {
         const int tier = data().CraftingSlotID[slot] = SlotItem(slot);
         crafting[slot] = true;
         if (!IsResearched(tier))
             continue;
-        std::optional<TierStep>& step = steps[tier];
-        if (!step)
-            step = StepOf(tier);
-        if (step->craftSeconds >= ShortestTimedCraft)
-            CraftTimed(slot, tier, *step);
+        const TierStep& step = steps[tier];
+        if (step.craftSeconds >= ShortestTimedCraft)
+            CraftTimed(slot, tier, step);
         else
-            CraftContinuously(tier, *step);
+            CraftContinuously(tier, step);
     }
 }
 
-Crafting::TierStep Crafting::StepOf(int tier) const
+Array<Crafting::TierStep, TierCount> Crafting::TierSteps() const
 {
-    const CraftingRecipe recipe = RecipeOf(tier);
+    const int researched = data().CurrentResearch;
+    const CraftingRecipes recipes = Recipes(researched);
     const LargeNumber frameSeconds = game.GameDeltaTime;
-    const Batch oneCraft{recipe.cost, recipe.count, data().Mastering[tier] ? game.mastery.XPGain() : 0};
-    return {frameSeconds, recipe.seconds, oneCraft, oneCraft.Times(frameSeconds / recipe.seconds)};
+    const LargeNumber masteryXP = game.mastery.XPGain();
+
+    Array<TierStep, TierCount> steps{};
+    for (int tier = 0; tier < researched; ++tier) {
+        const CraftingRecipe& recipe = recipes[tier];
+        const Batch oneCraft{recipe.cost, recipe.count, data().Mastering[tier] ? masteryXP : 0};
+        steps[tier] = {frameSeconds, recipe.seconds, oneCraft, oneCraft.Times(frameSeconds / recipe.seconds)};
+    }
+    return steps;
 }
 
 bool Crafting::CanPay(int tier, LargeNumber cost) const

@@ -14,6 +14,8 @@ struct CraftingRecipe {
     LargeNumber seconds;
 };
 
+using CraftingRecipes = Array<CraftingRecipe, TierCount>;
+
 /// The crafting slots: each makes one item, by itself, from the item below it.
 class Crafting : public Feature {
 public:
@@ -32,7 +34,8 @@ public:
     LargeNumber CraftingCount(int tier) const;
     /// Seconds; 0 for no item.
     LargeNumber CraftingTime(int tier) const;
-    CraftingRecipe RecipeOf(int tier) const { return {CraftingCost(tier), CraftingCount(tier), CraftingTime(tier)}; }
+    /// The three above for the first `tiers` items, far cheaper than asking one by one.
+    CraftingRecipes Recipes(int tiers = TierCount) const;
     /// The stock that pays for `tier`: Energy for Red, otherwise the item below.
     LargeNumber& Input(int tier) const { return tier == ItemTier::Red ? data().Energy : data().Items[tier - 1]; }
     /// Whether a timed craft of `tier` that costs `cost` can be paid.
@@ -106,17 +109,20 @@ private:
     struct Batch;
     struct TierStep;
 
-    TierStep StepOf(int tier) const;
+    Array<TierStep, TierCount> TierSteps() const;
     void CraftTimed(int slot, int tier, const TierStep& step);
     void CraftContinuously(int tier, const TierStep& step);
     void Make(int tier, const Batch& batch);
 
-    /// What multiplies both the yield and the speed.
-    LargeNumber SharedBoost() const;
-    LargeNumber LayerYield(int tier) const;
-    LargeNumber TubeYield(int tier) const;
-    LargeNumber CommonSpeed(int tier) const;
-    LargeNumber LayerSpeed(int tier) const;
+    LargeNumber CostFactor() const;
+    /// Multiplies both the yield and the speed.
+    LargeNumber PremiumBoost() const;
+    LargeNumber CommonYield() const;
+    LargeNumber TierYield(int tier) const;
+    LargeNumber CommonSpeed() const;
+    LargeNumber TierSpeed(int tier) const;
+    LargeNumber ItemAcceleratorSpeed(int id) const;
+
     void SetItem(int slot, int tier);
     void RepeatHolds();
 

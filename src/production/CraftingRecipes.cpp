@@ -55,6 +55,15 @@ constexpr auto BaseRecipes = Table<Array<BaseRecipe, TierCount>>({
     }),
 });
 
+/// The skills that multiply the yield of every tube.
+constexpr auto YieldSkills = Table<SkillId>({
+    SkillId::WholeLottaTubes,
+    SkillId::Barracks,
+    SkillId::HolyTubes,
+    SkillId::SkillHacks,
+    SkillId::MoreTubez,
+});
+
 /// The skill that multiplies the yield of one tube alone. White and Black have none.
 constexpr auto FactorySkills = Table<SkillId>({
     SkillId::LavaFactory,
@@ -75,64 +84,84 @@ LargeNumber Crafting::BaseCraftingCost(int tier) const
 
 LargeNumber Crafting::CraftingCost(int tier) const
 {
-    return BaseCraftingCost(tier) * game.accelerators.NormalEffectIfUnlocked(AcceleratorId::CraftingCost);
+    return BaseCraftingCost(tier) * CostFactor();
 }
 
 LargeNumber Crafting::CraftingCount(int tier) const
 {
-    return game.accelerators.NormalEffectIfUnlocked(AcceleratorId::CraftingCount) * SharedBoost() * LayerYield(tier);
-}
-
-LargeNumber Crafting::SharedBoost() const
-{
-    return game.shop.DiamondUpgradeEffect(DiamondGroup::Crafting) * (game.shop.PermanentBoostOn(PermanentBoost::Crafting) ? 5 : 1);
-}
-
-LargeNumber Crafting::LayerYield(int tier) const
-{
-    switch (layer()) {
-    case ContentLayer::Flasks:
-        return game.assembly.CraftingCountBoost(tier);
-    case ContentLayer::Tubes:
-        return TubeYield(tier);
-    case ContentLayer::Cylinders:
-        return 1;
-    }
-    return 0;
-}
-
-LargeNumber Crafting::TubeYield(int tier) const
-{
-    LargeNumber yield = game.potions.PotionEffect(Potion::CraftingCount);
-    for (SkillId skill : {SkillId::WholeLottaTubes, SkillId::Barracks, SkillId::HolyTubes, SkillId::SkillHacks, SkillId::MoreTubez})
-        yield *= game.skilling.SkillEffect(skill);
-    return FactorySkills.Has(tier) ? yield * game.skilling.SkillEffect(FactorySkills[tier]) : yield;
+    return BaseRecipes.Has(layer()) ? CommonYield() * TierYield(tier) : 0;
 }
 
 LargeNumber Crafting::CraftingTime(int tier) const
 {
     if (tier < 0 || !BaseRecipes.Has(layer()))
         return 0;
-    return BaseRecipes[layer()][tier].seconds / (CommonSpeed(tier) * LayerSpeed(tier));
+    return BaseRecipes[layer()][tier].seconds / (CommonSpeed() * TierSpeed(tier));
 }
 
-LargeNumber Crafting::CommonSpeed(int tier) const
+CraftingRecipes Crafting::Recipes(int tiers) const
 {
-    const NewAccelerators& accelerators = game.accelerators;
-    const auto speedOf = [&](int id) { return NewAccelerators::CraftingSpeedOf(accelerators.ItemEffectThis(id)); };
-    return accelerators.NormalEffectIfUnlocked(AcceleratorId::CraftingSpeed) * speedOf(tier)
-           * speedOf(ItemAcceleratorId::GoldenGains) * speedOf(ItemAcceleratorId::GoldenEffect)
-           * game.prestige.CraftingSpeed() * (data().CraftingResearchAdTimer > 0 ? 2 : 1) * SharedBoost();
+    const LargeNumber costFactor = CostFactor();
+    const LargeNumber yield = CommonYield();
+    const LargeNumber speed = CommonSpeed();
+
+    CraftingRecipes recipes{};
+    for (int tier = 0; tier < tiers; ++tier) {
+        const BaseRecipe& base = BaseRecipes[layer()][tier];
+        recipes[tier] = {.cost = base.cost * costFactor, .count = yield * TierYield(tier), .seconds = base.seconds / (speed * TierSpeed(tier))};
+    }
+    return recipes;
 }
 
-LargeNumber Crafting::LayerSpeed(int tier) const
+LargeNumber Crafting::CostFactor() const
+{
+    return game.accelerators.NormalEffectIfUnlocked(AcceleratorId::CraftingCost);
+}
+
+LargeNumber Crafting::PremiumBoost() const
+{
+    return game.shop.DiamondUpgradeEffect(DiamondGroup::Crafting)
+           * (game.shop.PermanentBoostOn(PermanentBoost::Crafting) ? 5 : 1);
+}
+
+LargeNumber Crafting::CommonYield() const
+{
+    LargeNumber yield = game.accelerators.NormalEffectIfUnlocked(AcceleratorId::CraftingCount) * PremiumBoost();
+    if (layer() != ContentLayer::Tubes)
+        return yield;
+    for (SkillId skill : YieldSkills)
+        yield *= game.skilling.SkillEffect(skill);
+    return yield * game.potions.PotionEffect(Potion::CraftingCount);
+}
+
+LargeNumber Crafting::TierYield(int tier) const
 {
     if (layer() == ContentLayer::Flasks)
-        return game.assembly.CraftingSpeedBoost(tier);
-    if (layer() == ContentLayer::Cylinders)
-        return 1;
-    return game.potions.PotionEffect(Potion::CraftingSpeed) * game.skilling.SkillEffect(SkillId::CraftingSpeedSucks)
+        return game.assembly.CraftingCountBoost(tier);
+    if (layer() == ContentLayer::Tubes && FactorySkills.Has(tier))
+        return game.skilling.SkillEffect(FactorySkills[tier]);
+    return 1;
+}
+
+LargeNumber Crafting::CommonSpeed() const
+{
+    const LargeNumber speed = game.accelerators.NormalEffectIfUnlocked(AcceleratorId::CraftingSpeed)
+           * ItemAcceleratorSpeed(ItemAcceleratorId::GoldenGains) * ItemAcceleratorSpeed(ItemAcceleratorId::GoldenEffect)
+           * game.prestige.CraftingSpeed() * (data().CraftingResearchAdTimer > 0 ? 2 : 1) * PremiumBoost();
+    if (layer() != ContentLayer::Tubes)
+        return speed;
+    return speed * game.potions.PotionEffect(Potion::CraftingSpeed) * game.skilling.SkillEffect(SkillId::CraftingSpeedSucks)
            * (game.ice.IsOn(TubeIceUpgrade::CraftingSpeed) ? 10 : 1);
+}
+
+LargeNumber Crafting::TierSpeed(int tier) const
+{
+    return ItemAcceleratorSpeed(tier) * (layer() == ContentLayer::Flasks ? game.assembly.CraftingSpeedBoost(tier) : 1);
+}
+
+LargeNumber Crafting::ItemAcceleratorSpeed(int id) const
+{
+    return NewAccelerators::CraftingSpeedOf(game.accelerators.ItemEffectThis(id));
 }
 
 } // namespace zendrik

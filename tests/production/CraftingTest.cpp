@@ -145,6 +145,11 @@ TEST_F(CraftingTest, TubesHaveTheirOwnBoosts)
     EXPECT_GT(shared, 5);
     EXPECT_THAT(crafting.CraftingCount(Black), IsAbout(shared));
     EXPECT_THAT(crafting.CraftingCount(Orange), IsAbout(shared * game.skilling.SkillEffect(SkillId::SodaFactory)));
+
+    const CraftingRecipe recipe = crafting.Recipes()[Orange];
+    EXPECT_EQ(recipe.cost, crafting.CraftingCost(Orange));
+    EXPECT_EQ(recipe.count, crafting.CraftingCount(Orange));
+    EXPECT_EQ(recipe.seconds, crafting.CraftingTime(Orange));
 }
 
 TEST_F(CraftingTest, SlotPricesSteepenAtEight)

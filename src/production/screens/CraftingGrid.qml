@@ -8,6 +8,7 @@ ScrollArea {
     required property QtObject screen
 
     readonly property real tileHeight: 96
+    readonly property int rowsInSight: Math.min(Math.round(height / (tileHeight + grid.spacing)), 4)
     readonly property real selectedY: Math.floor(screen.SlotSelected.value / grid.columns) * (tileHeight + grid.spacing)
 
     onSelectedYChanged: contentY = Math.min(selectedY, Math.max(contentY, selectedY + tileHeight - height))
@@ -92,6 +93,12 @@ ScrollArea {
                     tint: platform.itemColor
                 }
             }
+        }
+
+        Repeater {
+            model: Math.max(0, grid.columns * area.rowsInSight - area.screen.Slots.count)
+
+            EmptyPlace { width: grid.tileWidth; height: area.tileHeight; picture: area.screen.Background.picture }
         }
     }
 }

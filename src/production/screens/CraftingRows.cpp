@@ -15,8 +15,7 @@ constexpr double PulseRadiansPerSecond = 4;
 
 void CraftingFrame::Advance(const Game& game)
 {
-    for (int tier = 0; tier < TierCount; ++tier)
-        recipes[tier] = game.crafting.RecipeOf(tier);
+    recipes = game.crafting.Recipes();
     gameClock += game.GameDeltaTime;
     pulse = static_cast<float>(std::max(std::sin(PulseRadiansPerSecond * gameClock), 0.0));
 }

@@ -13,7 +13,7 @@ struct CraftingFrame {
     /// Too quick for a bar to follow.
     bool IsFast(int tier) const { return recipes[tier].seconds < 0.5; }
 
-    Array<CraftingRecipe, TierCount> recipes;
+    CraftingRecipes recipes;
     /// From 0 to 1: how far a fast craft's colour is darkened.
     float pulse = 0;
     double gameClock = 0;

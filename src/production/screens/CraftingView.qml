@@ -12,14 +12,6 @@ Page {
         PushButton { widget: view.screen.BuyCraftingSlotButton; width: 128; size: Theme.smallSize; bold: true }
     ]
 
-    Picture {
-        anchors.centerIn: grid
-        widget: view.screen.Background
-        size: Math.min(grid.width, grid.height) * 0.85
-        visible: grid.contentHeight < grid.height / 2
-        opacity: 0.06
-    }
-
     CraftingGrid {
         id: grid
         anchors { left: parent.left; right: stats.left; top: parent.top; bottom: selected.top }
@@ -46,7 +38,8 @@ Page {
     ScrollArea {
         id: stats
 
-        readonly property real rowHeight: Math.max(44, (height + spacing) / 9 - spacing)
+        readonly property int rowsInSight: Math.min(9, Math.max(1, Math.floor((height + spacing) / (44 + spacing))))
+        readonly property real rowHeight: (height + spacing) / rowsInSight - spacing
 
         anchors { right: parent.right; rightMargin: -indicatorRoom }
         width: 176
@@ -56,6 +49,12 @@ Page {
             model: view.screen.CraftingStatsList
 
             CraftingStatsRow { width: parent?.width ?? 0; height: stats.rowHeight }
+        }
+
+        Repeater {
+            model: Math.max(0, stats.rowsInSight - view.screen.CraftingStatsList.count)
+
+            EmptyPlace { width: parent?.width ?? 0; height: stats.rowHeight; picture: "glyphs/lock"; pictureSize: 16 }
         }
     }
 
