@@ -15,8 +15,6 @@ void CraftingStep(benchmark::State& state)
     data.CraftingSlots = static_cast<int>(state.range(0));
     for (int slot = 0; slot < data.CraftingSlots; ++slot)
         data.CraftingSlotID[slot] = slot % TierCount;
-    data.Energy = 1e300;
-    data.Items.fill(1e250);
     data.GoldenItems = 1e40;
     data.Mastering.fill(true);
     data.Normal.fill({.Energy = 1e100, .Unlocked = true});
@@ -24,8 +22,15 @@ void CraftingStep(benchmark::State& state)
     data.Item.fill({.Energy = 1e50, .Unlocked = true});
     headless.game.GameDeltaTime = HeadlessGame::FrameSeconds;
 
+    // Stocks that last the run, yet are not so large that a frame's work is lost in their rounding.
+    Crafting& crafting = headless.game.crafting;
+    for (int tier = 0; tier < TierCount; ++tier)
+        crafting.Input(tier) = crafting.UsageProduction(tier) * 1e7;
+    if (crafting.CraftingTime(ItemTier::Black) >= 0.1)
+        state.SkipWithError("The slowest item is not crafted as a flow.");
+
     for (auto _ : state)
-        headless.game.crafting.Update();
+        crafting.Update();
 }
 BENCHMARK(CraftingStep)->ArgName("slots")->Arg(TierCount)->Arg(MaxCraftingSlots);
 

@@ -19,12 +19,13 @@ Page {
         screen: view.screen
     }
 
-    Caption {
-        anchors { left: grid.left; right: grid.right; bottom: grid.bottom }
-        widget: view.screen.RedRequired
+    Card {
+        anchors { left: selected.left; right: selected.right; bottom: grid.bottom }
+        visible: view.screen.RedRequired.shown
         height: Theme.controlHeight
-        size: Theme.figureSize
-        centered: true
+        tint: Theme.bad
+
+        Caption { anchors.fill: parent; widget: view.screen.RedRequired; size: Theme.figureSize; centered: true }
     }
 
     SelectedCrafter {

@@ -7,6 +7,7 @@ Card {
 
     required property QtObject screen
 
+    readonly property bool itemIsDark: screen.CurrentlyCraftingAmountText.color.hsvValue === 0
     readonly property color itemColor: Theme.visibleOnPanel(screen.CurrentlyCraftingAmountText.color)
 
     component Step: Control {
@@ -47,7 +48,6 @@ Card {
         Caption {
             anchors { left: parent.left; right: cost.left; rightMargin: Theme.smallGap }
             widget: card.screen.CurrentlyCraftingAmountText
-            color: Theme.readable(card.itemColor)
             height: cost.height
             size: Theme.headingSize
             bold: true
@@ -74,7 +74,7 @@ Card {
             id: progress
 
             // The tint pulses towards black, which the bar would take for a dark item and lift.
-            readonly property real light: Math.max(widget.tint.hsvValue, 0.3)
+            readonly property real light: card.itemIsDark ? 1 : widget.tint.hsvValue
 
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             widget: card.screen.CraftingFill
