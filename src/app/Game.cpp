@@ -126,7 +126,6 @@ void Game::Boot()
 void Game::StartFeatures()
 {
     adventure.StartAdventure();
-    achievements.StartAchievements();
     accelerators.StartAccelerators();
     crafting.StartCrafting();
     fire.StartFire();
@@ -145,7 +144,6 @@ void Game::RefreshGame(TimeAway timeAway)
     controller.CheckData();
     crafting.RebuildSlots();
     navigation.StartNavigation();
-    achievements.StartAchievements();
     fire.StartFire();
     if (timeAway == TimeAway::Credited)
         offline.LoadOfflineProduction();

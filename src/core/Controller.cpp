@@ -7,6 +7,7 @@
 #include "layers/Fire.h"
 #include "persistence/MainMenu.h"
 #include "persistence/SaveManager.h"
+#include "platform/Clock.h"
 #include "platform/Logger.h"
 #include "platform/Preferences.h"
 #include "production/Lab.h"
@@ -15,6 +16,8 @@
 #include "ui/Settings.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace zendrik {
 namespace {
@@ -136,6 +139,9 @@ void Controller::CountRealTime()
 
 void Controller::Pause(DateTime since)
 {
+    // A long frame may reach back over time that has been credited already.
+    if (const DateTime credited = game.offline.currentDate; credited <= game.platform.clock.Now())
+        since = std::max(since, credited);
     if (!data->UsesNewOffline)
         game.platform.preferences.Set(fmt::format("OfflineTime{}", static_cast<int>(data->ItemPromotion)),
                                       since.ToSerial());

@@ -14,6 +14,14 @@ using namespace SavePaths;
 
 constexpr int SavesPerBackup = 10;
 
+/// A paused game keeps the stamp of its pause: the time since then is still to be credited.
+void Stamp(auto& record, const Application& app)
+{
+    if (!app.IsPaused())
+        record.Offline = app.platform.clock.Now();
+    record.UsesNewOffline = true;
+}
+
 } // namespace
 
 SaveSystem& SaveManager::saves() const
@@ -49,15 +57,13 @@ void SaveManager::Update()
 
 void SaveManager::Save()
 {
-    data().Offline = game.platform.clock.Now();
-    data().UsesNewOffline = true;
+    Stamp(data(), game.app);
     SaveSolitaire();
 }
 
 void SaveManager::SaveSolitaire()
 {
-    globalData().Offline = game.platform.clock.Now();
-    globalData().UsesNewOffline = true;
+    Stamp(globalData(), game.app);
     ManualLocalSave(false);
     SaveBackup();
     ++saveCount;

@@ -1,6 +1,16 @@
 #include "progression/Achievements.h"
 
+#include "adventure/ShardTags.h"
+#include "adventure/Zones.h"
+#include "core/Pictures.h"
+#include "core/Strings.h"
+#include "core/Words.h"
 #include "layers/FireUpgradeIds.h"
+#include "progression/AchievementTable.h"
+#include "progression/UnlockEngine.h"
+#include "ui/Notifications.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -9,20 +19,137 @@ namespace {
 
 constexpr auto BoostPerAchievement = Table<double>({1.1, 1.025, 1});
 
+struct Sheets {
+    const char* completed;
+    const char* uncompleted;
+};
+
+constexpr auto LayerSheets = Table<Sheets>({
+    {.completed = "completedflaskachievements", .uncompleted = "uncompletedflaskachievements"},
+    {.completed = "completedtubeachievements", .uncompleted = "uncompletedtubeachievements"},
+});
+
 } // namespace
+
+void Achievements::Update()
+{
+    const auto all = AchievementsOf(layer());
+    if (all.empty())
+        return;
+    SavedDiamonds() = CompletedCount();
+    const auto completed = Flags();
+    for (int id = 0; id < std::ssize(all); ++id) {
+        if (!completed[id] && all[id].Amount(game) >= all[id].Goal())
+            Complete(id);
+    }
+}
+
+void Achievements::Complete(int id)
+{
+    Flags()[id] = true;
+    game.notifications.NotifyAchievement("<color=green>Achievement Unlocked!</color>\n" + Name(id), Picture(id));
+}
+
+const Achievement& Achievements::At(int id) const
+{
+    return AchievementsOf(layer())[id];
+}
+
+std::span<bool> Achievements::Flags() const
+{
+    if (layer() == ContentLayer::Flasks)
+        return globalData().FlaskAchievementsCompleted;
+    return globalData().TubeAchievementsCompleted;
+}
+
+LargeNumber& Achievements::SavedDiamonds() const
+{
+    return layer() == ContentLayer::Flasks ? premiumData().DiamondFlasksAchievements
+                                           : premiumData().DiamondTubesAchievements;
+}
+
+int Achievements::AchievementCount() const
+{
+    return static_cast<int>(AchievementsOf(layer()).size());
+}
 
 int Achievements::CompletedCount() const
 {
-    const auto count = [](const auto& completed) { return static_cast<int>(std::ranges::count(completed, true)); };
-    return layer() == ContentLayer::Flasks ? count(globalData().FlaskAchievementsCompleted)
-                                           : count(globalData().TubeAchievementsCompleted);
+    return static_cast<int>(std::ranges::count(Flags(), true));
+}
+
+bool Achievements::IsBoosting() const
+{
+    return data().NormalUpgradeLevel[FireUpgradeId::AchievementBoost] == 1;
 }
 
 LargeNumber Achievements::AchievementBoost() const
 {
-    if (data().NormalUpgradeLevel[FireUpgradeId::AchievementBoost] != 1)
-        return 1;
-    return Pow(BoostPerAchievement[layer()], CompletedCount());
+    return IsBoosting() ? Pow(BoostPerAchievement[layer()], CompletedCount()) : 1;
+}
+
+bool Achievements::HasTile(int id) const
+{
+    const auto flag = At(id).series->shownWith;
+    return !flag || data().*flag;
+}
+
+bool Achievements::IsUnreached(int id) const
+{
+    return At(id).series->ofItems && At(id).rank >= data().HighestResearch;
+}
+
+float Achievements::Share(int id) const
+{
+    return GoalProgress{.Current = At(id).Amount(game), .Goal = At(id).Goal(), .Completed = IsCompleted(id)}.Share();
+}
+
+std::string Achievements::Name(int id) const
+{
+    const AchievementSeries& series = *At(id).series;
+    return Worded(series.secretName && !IsCompleted(id) ? series.secretName : series.name, At(id));
+}
+
+std::string Achievements::Progress(int id) const
+{
+    const AchievementSeries& series = *At(id).series;
+    return Worded(series.secretProgress && !IsCompleted(id) ? series.secretProgress : series.progress, At(id));
+}
+
+std::string Achievements::Picture(int id) const
+{
+    const Sheets& sheets = LayerSheets[layer()];
+    return SheetPicture(IsCompleted(id) ? sheets.completed : sheets.uncompleted, id);
+}
+
+std::string Achievements::Worded(const char* text, const Achievement& achievement) const
+{
+    using fmt::arg;
+    const LargeNumber amount = achievement.Amount(game);
+    const LargeNumber goal = achievement.Goal();
+    const int rank = achievement.rank;
+    // clang-format off
+    return fmt::format(fmt::runtime(text),
+        arg("amount", Notate(amount)),
+        arg("whole", Methods::Grouped(amount.ToInt())),
+        arg("upToOne", fmt::format("{:g}", std::clamp(amount.ToDouble(), 0.0, 1.0))),
+        arg("flag", amount > 0 ? "True" : "False"),
+        arg("goal", Notate(goal)),
+        arg("wholeGoal", goal.ToInt()),
+        arg("times", Methods::Plural("Time", goal)),
+        arg("item", ItemTag(rank)),
+        arg("color", ItemNames[rank]),
+        arg("zone", ZoneNames.Has(rank) ? ZoneNames[rank] : ""),
+        arg("vessel", Strings::LayerNameSingular(layer())),
+        arg("energy", EnergyTag()),
+        arg("golden", ItemTag(ItemPicture::Golden)),
+        arg("fuel", ItemTag(ItemPicture::Fuel)),
+        arg("fire", ItemTag(ItemPicture::Fire)),
+        arg("mystical", ItemTag(ItemPicture::Mystical)),
+        arg("ice", ItemTag(ItemPicture::Ice)),
+        arg("skillShard", Strings::SkillShard),
+        arg("singularityShard", SingularityShardTag()));
+    // clang-format on
 }
 
 } // namespace zendrik

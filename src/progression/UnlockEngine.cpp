@@ -1,5 +1,6 @@
 #include "progression/UnlockEngine.h"
 
+#include "core/Maths.h"
 #include "core/Strings.h"
 #include "layers/Dark.h"
 #include "ui/Navigation.h"
@@ -51,6 +52,7 @@ constexpr auto Flasks = ContentLayer::Flasks;
 constexpr auto Tubes = ContentLayer::Tubes;
 
 struct Unlock {
+    UnlockId id;
     Flag flag;
     /// The one layer on which the row is tested; every layer without one.
     std::optional<ContentLayer> layer = {};
@@ -59,6 +61,10 @@ struct Unlock {
     /// {0} is the layer's item, {1} its plural.
     const char* banner = nullptr;
     std::optional<NavEntry> marked = {};
+    /// False for a goal that is shown but leads nowhere yet.
+    bool opens = true;
+
+    bool IsOf(ContentLayer active) const { return layer.value_or(active) == active; }
 };
 
 constexpr auto BoostersBanner = "You unlocked Boosters Accelerators!";
@@ -70,66 +76,113 @@ constexpr auto DarkBanner = "You unlocked the Dark {1}! Go to The Map to see :)"
 
 // clang-format off
 constexpr auto Unlocks = Table<Unlock>({
-    {.flag = Shared<&GlobalData::MapUnlocked>, .amount = GoldenItems, .threshold = 1e100,
+    {.id = UnlockId::Map, .flag = Shared<&GlobalData::MapUnlocked>,
+     .amount = GoldenItems, .threshold = 1e100,
      .banner = "YOU UNLOCKED THE MAP! MORE CONTENT WOO!!", .marked = NavEntry::TheMap},
-    {.flag = Shared<&GlobalData::DailySolitaireUnlocked>, .amount = Energy, .threshold = 1e8,
+    {.id = UnlockId::DailySolitaire, .flag = Shared<&GlobalData::DailySolitaireUnlocked>,
+     .amount = Energy, .threshold = 1e8,
      .banner = "You unlocked the Daily Solitaire minigame! Go check it friend!", .marked = NavEntry::DailySolitaire},
-    {.flag = Shared<&GlobalData::DiamondShopUnlocked>, .amount = Energy, .threshold = 1e8,
+    {.id = UnlockId::DiamondShop, .flag = Shared<&GlobalData::DiamondShopUnlocked>,
+     .amount = Energy, .threshold = 1e8,
      .banner = "You unlocked the Diamond Shop! You can spend your Diamond Flasks on special perks :)",
      .marked = NavEntry::DiamondShop},
-    {.flag = Shared<&GlobalData::TubesUnlocked>, .layer = Flasks, .amount = GoldenItems, .threshold = 1e100},
-    {.flag = OfLayer<&Data::CraftingUnlocked>, .amount = Read<&Data::CurrentResearch>, .threshold = 1,
+    {.id = UnlockId::Tubes, .flag = Shared<&GlobalData::TubesUnlocked>, .layer = Flasks,
+     .amount = GoldenItems, .threshold = 1e100},
+    {.id = UnlockId::Cylinders, .flag = Shared<&GlobalData::CylindersUnlocked>, .layer = Tubes,
+     .amount = GoldenItems, .threshold = 1e100, .opens = false},
+    {.id = UnlockId::Crafting, .flag = OfLayer<&Data::CraftingUnlocked>,
+     .amount = Read<&Data::CurrentResearch>, .threshold = 1,
      .banner = "You unlocked {0} Crafting!", .marked = NavEntry::Crafting},
-    {.flag = OfLayer<&Data::BoosterUnlocked>, .layer = Flasks, .amount = GoldenItems, .threshold = 500,
+    {.id = UnlockId::Booster, .flag = OfLayer<&Data::BoosterUnlocked>, .layer = Flasks,
+     .amount = GoldenItems, .threshold = 500,
      .banner = BoostersBanner, .marked = NavEntry::Boosters},
-    {.flag = OfLayer<&Data::BoosterUnlocked>, .layer = Tubes, .amount = Energy, .threshold = 1e35,
+    {.id = UnlockId::Booster, .flag = OfLayer<&Data::BoosterUnlocked>, .layer = Tubes,
+     .amount = Energy, .threshold = 1e35,
      .banner = BoostersBanner, .marked = NavEntry::Boosters},
-    {.flag = OfLayer<&Data::ItemUnlocked>, .layer = Flasks, .amount = RedItems, .threshold = 1e13,
+    {.id = UnlockId::Item, .flag = OfLayer<&Data::ItemUnlocked>, .layer = Flasks,
+     .amount = RedItems, .threshold = 1e13,
      .banner = ItemAcceleratorsBanner, .marked = NavEntry::ItemAccelerators},
-    {.flag = OfLayer<&Data::ItemUnlocked>, .layer = Tubes, .amount = RedItems, .threshold = 1e30,
+    {.id = UnlockId::Item, .flag = OfLayer<&Data::ItemUnlocked>, .layer = Tubes,
+     .amount = RedItems, .threshold = 1e30,
      .banner = ItemAcceleratorsBanner, .marked = NavEntry::ItemAccelerators},
-    {.flag = OfLayer<&Data::MasteryUnlocked>, .amount = GoldenItems, .threshold = 250,
+    {.id = UnlockId::Mastery, .flag = OfLayer<&Data::MasteryUnlocked>,
+     .amount = GoldenItems, .threshold = 250,
      .banner = "You unlocked Mastery!", .marked = NavEntry::Mastery},
-    {.flag = OfLayer<&Data::PrestigeUnlocked>, .layer = Flasks, .amount = Energy, .threshold = 1e12,
+    {.id = UnlockId::Prestige, .flag = OfLayer<&Data::PrestigeUnlocked>, .layer = Flasks,
+     .amount = Energy, .threshold = 1e12,
      .banner = PrestigeBanner, .marked = NavEntry::Prestige},
-    {.flag = OfLayer<&Data::PrestigeUnlocked>, .layer = Tubes, .amount = Energy, .threshold = 1e8,
+    {.id = UnlockId::Prestige, .flag = OfLayer<&Data::PrestigeUnlocked>, .layer = Tubes,
+     .amount = Energy, .threshold = 1e8,
      .banner = PrestigeBanner, .marked = NavEntry::Prestige},
-    {.flag = OfLayer<&Data::IceUnlocked>, .layer = Flasks, .amount = Energy,
-     .threshold = LargeNumber::Scientific(1, 1000), .banner = IceBanner, .marked = NavEntry::Ice},
-    {.flag = OfLayer<&Data::IceUnlocked>, .layer = Tubes, .amount = Energy,
-     .threshold = LargeNumber::Scientific(1, 1250), .banner = IceBanner, .marked = NavEntry::Ice},
-    {.flag = OfLayer<&Data::FireUnlocked>, .layer = Flasks, .amount = Read<&Data::TimesResearched>, .threshold = 5,
+    {.id = UnlockId::Ice, .flag = OfLayer<&Data::IceUnlocked>, .layer = Flasks,
+     .amount = Energy, .threshold = LargeNumber::Scientific(1,
+     1000), .banner = IceBanner, .marked = NavEntry::Ice},
+    {.id = UnlockId::Ice, .flag = OfLayer<&Data::IceUnlocked>, .layer = Tubes,
+     .amount = Energy, .threshold = LargeNumber::Scientific(1,
+     1250), .banner = IceBanner, .marked = NavEntry::Ice},
+    {.id = UnlockId::Fire, .flag = OfLayer<&Data::FireUnlocked>, .layer = Flasks,
+     .amount = Read<&Data::TimesResearched>, .threshold = 5,
      .banner = FireBanner, .marked = NavEntry::Fire},
-    {.flag = OfLayer<&Data::FireUnlocked>, .layer = Tubes, .amount = Energy, .threshold = 1e10,
+    {.id = UnlockId::Fire, .flag = OfLayer<&Data::FireUnlocked>, .layer = Tubes,
+     .amount = Energy, .threshold = 1e10,
      .banner = FireBanner, .marked = NavEntry::Fire},
-    {.flag = OfLayer<&Data::AssemblyUnlocked>, .layer = Flasks, .amount = Energy, .threshold = 1e80,
+    {.id = UnlockId::Assembly, .flag = OfLayer<&Data::AssemblyUnlocked>, .layer = Flasks,
+     .amount = Energy, .threshold = 1e80,
      .banner = "You unlocked Assembly!", .marked = NavEntry::Juice},
-    {.flag = OfLayer<&Data::AssemblySamplesUnlocked>, .layer = Flasks, .amount = ReadRed<&Data::AssemblyJuice>,
-     .threshold = 100, .banner = "You unlocked Samples in Assembly!", .marked = NavEntry::Samples},
-    {.flag = OfLayer<&Data::AdventureUnlocked>, .layer = Tubes, .amount = RedItems, .threshold = 5,
+    {.id = UnlockId::AssemblySamples, .flag = OfLayer<&Data::AssemblySamplesUnlocked>, .layer = Flasks,
+     .amount = ReadRed<&Data::AssemblyJuice>, .threshold = 100,
+     .banner = "You unlocked Samples in Assembly!", .marked = NavEntry::Samples},
+    {.id = UnlockId::Adventure, .flag = OfLayer<&Data::AdventureUnlocked>, .layer = Tubes,
+     .amount = RedItems, .threshold = 5,
      .banner = "You unlocked Adventure!!!", .marked = NavEntry::Adventure},
-    {.flag = OfLayer<&Data::PotionsUnlocked>, .layer = Tubes, .amount = RedItems, .threshold = 100,
+    {.id = UnlockId::Potions, .flag = OfLayer<&Data::PotionsUnlocked>, .layer = Tubes,
+     .amount = RedItems, .threshold = 100,
      .banner = "You unlocked Potions!", .marked = NavEntry::Potions},
-    {.flag = OfLayer<&Data::SkillingUnlocked>, .layer = Tubes, .amount = Read<&Data::SkillShards>, .threshold = 1,
+    {.id = UnlockId::Skilling, .flag = OfLayer<&Data::SkillingUnlocked>, .layer = Tubes,
+     .amount = Read<&Data::SkillShards>, .threshold = 1,
      .banner = "You unlocked Skilling!", .marked = NavEntry::Skilling},
-    {.flag = OfLayer<&Data::SimulationsUnlocked>, .layer = Tubes, .amount = Energy, .threshold = 1e125,
+    {.id = UnlockId::Simulations, .flag = OfLayer<&Data::SimulationsUnlocked>, .layer = Tubes,
+     .amount = Energy, .threshold = 1e125,
      .banner = "You unlocked Simulations!!", .marked = NavEntry::Simulations},
-    {.flag = OfLayer<&Data::SpaceUnlocked>, .layer = ContentLayer::Cylinders, .amount = RedItems, .threshold = 10,
+    {.id = UnlockId::Space, .flag = OfLayer<&Data::SpaceUnlocked>, .layer = ContentLayer::Cylinders,
+     .amount = RedItems, .threshold = 10,
      .banner = "You unlocked Space!!! Wooo!!!", .marked = NavEntry::Space},
-    {.flag = DarkOf<&GlobalData::DarkFlaskData>, .layer = Flasks, .amount = Energy,
-     .threshold = Dark::UnlockEnergy, .banner = DarkBanner, .marked = NavEntry::TheMap},
-    {.flag = DarkOf<&GlobalData::DarkTubeData>, .layer = Tubes, .amount = Energy,
-     .threshold = Dark::UnlockEnergy, .banner = DarkBanner, .marked = NavEntry::TheMap},
+    {.id = UnlockId::Dark, .flag = DarkOf<&GlobalData::DarkFlaskData>, .layer = Flasks,
+     .amount = Energy, .threshold = Dark::UnlockEnergy,
+     .banner = DarkBanner, .marked = NavEntry::TheMap},
+    {.id = UnlockId::Dark, .flag = DarkOf<&GlobalData::DarkTubeData>, .layer = Tubes,
+     .amount = Energy, .threshold = Dark::UnlockEnergy,
+     .banner = DarkBanner, .marked = NavEntry::TheMap},
 });
 // clang-format on
 
 } // namespace
 
+float GoalProgress::Share() const
+{
+    constexpr LargeNumber LargestLinearGoal = 1000;
+
+    if (Completed)
+        return 1;
+    if (Goal > LargestLinearGoal)
+        return Methods::ProgressBarByFill(Log10(Max(Current, 1)), Log10(Goal));
+    return Methods::ProgressBarByFill(Current, Goal);
+}
+
+GoalProgress UnlockEngine::ProgressOf(UnlockId id) const
+{
+    for (const Unlock& unlock : Unlocks) {
+        if (unlock.id == id && unlock.IsOf(layer()))
+            return {unlock.amount(data()), unlock.threshold, unlock.flag(data(), globalData())};
+    }
+    return {};
+}
+
 void UnlockEngine::Update()
 {
     for (const Unlock& unlock : Unlocks) {
         bool& unlocked = unlock.flag(data(), globalData());
-        if (unlocked || unlock.layer.value_or(layer()) != layer())
+        if (unlocked || !unlock.opens || !unlock.IsOf(layer()))
             continue;
         Controller::UnlockFeature(unlock.amount(data()), unlock.threshold, unlocked);
         if (!unlocked || !unlock.marked)

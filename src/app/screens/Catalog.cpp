@@ -24,7 +24,11 @@
 #include "premium/screens/ShopBoostsScreen.h"
 #include "premium/screens/ShopUpgradesScreen.h"
 #include "premium/screens/WatchAdScreen.h"
+#include "progression/Offline.h"
+#include "progression/screens/AchievementsScreen.h"
 #include "progression/screens/MapScreen.h"
+#include "progression/screens/OfflineScreen.h"
+#include "progression/screens/UnlockablesScreen.h"
 #include "production/screens/AcceleratorsScreen.h"
 #include "production/screens/MasteryScreen.h"
 #include "production/screens/PrestigeScreen.h"
@@ -97,6 +101,11 @@ bool ChoosesAdReward(const Game& game)
     return game.app.adManager->IsWatchAdPopUpShown();
 }
 
+bool ReportsTimeAway(const Game& game)
+{
+    return game.offline.OfflinePanel;
+}
+
 bool HasBanners(const Game& game)
 {
     return !game.notifications.Banners().empty();
@@ -147,6 +156,9 @@ std::vector<ScreenEntry> Catalog()
         Page<SimulationUpgradesScreen>(Panel::TubeSimulationsUpgrades, "adventure/screens/SimulationUpgradesView.qml"),
 
         // Progression
+        Page<UnlockablesScreen>(Panel::Unlockables, "progression/screens/UnlockablesView.qml"),
+        Page<AchievementsScreen>(Panel::Achievements, "progression/screens/AchievementsView.qml"),
+        InGame<OfflineScreen>(Slot::Top, "progression/screens/OfflineView.qml", ReportsTimeAway),
         InGame<MapScreen>(Slot::Content, "progression/screens/MapView.qml", OnTheMap(std::nullopt)),
 
         // Diamonds, ads and the card game

@@ -50,7 +50,7 @@ void FrameClock::Follow(Qt::ApplicationState state)
 {
     app.focused = state == Qt::ApplicationActive;
     if (state == Qt::ApplicationSuspended) {
-        RunGuarded([this] { app.Pause(); });
+        RunGuarded([this] { app.Pause(SecondsSinceBoot() - lastTick); });
     } else if (app.IsPaused()) {
         RunGuarded([this] { app.Resume(); });
         lastTick = SecondsSinceBoot();
