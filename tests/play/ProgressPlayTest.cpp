@@ -28,7 +28,8 @@ TEST_F(ProgressPlay, TheTimeThatTheProgramWasClosedIsReportedUntilTheReportIsClo
     StartEarly();
     data().Items[ItemTier::Red] = 2;
     game().saveManager.Save();
-    options.now = driver->clock.Now() + 90'061;
+    Stop();
+    options.now += 90'061;
     Driver& player = Launch();
     player.Play();
     EXPECT_THAT(player.Texts(), Shows("You were gone for:\n1:01:01:01"));
@@ -74,10 +75,10 @@ TEST_F(ProgressPlay, ATileTellsOfItsAchievementUnlessItsItemIsUnknown)
     EXPECT_THAT(player.Texts(), Contains("4" + Strings::Flask(ItemPicture::Diamond)));
     EXPECT_THAT(player.Texts(), Contains("Achieved!\n1/1"));
 
-    const QRect first = player.PlaceOf("AchievementPicture");
-    player.Click(first.center() + QPoint(first.width(), 0));
+    player.TapNamed("Achievement1");
     EXPECT_THAT(player.Texts(), Contains("???"));
     EXPECT_THAT(player.Texts(), Contains("0/1"));
+    EXPECT_THROW(player.TapNamed("Achievement23"), DriverError) << "prestige is still locked";
 }
 
 } // namespace

@@ -59,7 +59,11 @@ TEST_F(AchievementsTest, EachSeriesCompletesItsOwnTilesUpToTheAmountReached)
         {Tubes, [](Data& d) { std::fill_n(d.SkillUnlocked.begin(), SkillCount - 1, true); }, {}},
         {Tubes, [](Data& d) { d.SkillUnlocked.fill(true); }, {70}},
         {Tubes, [](Data& d) { d.Potions.fill(100); }, {71, 72}},
-        {Tubes, [](Data& d) { d.HighestStage = {{49, 50, 0, 0, 0, 0, 501}}; }, {76, 81}},
+        {Tubes,
+         [](Data& d) {
+             d.HighestStage = {{49, 50, 0, 0, 0, 0, 501}};
+         },
+         {76, 81}},
         {Tubes, [](Data& d) { d.SingularityShards = 1e100; }, {82, 83, 84, 85, 86, 87}},
     };
     for (const Case& each : cases) {

@@ -9,31 +9,31 @@
 #include "adventure/screens/SkillingScreen.h"
 #include "core/screens/EnergyScreen.h"
 #include "core/screens/NoticesScreen.h"
-#include "layers/screens/FireScreen.h"
-#include "layers/screens/IceScreen.h"
 #include "layers/Dark.h"
 #include "layers/screens/DarkScreen.h"
+#include "layers/screens/FireScreen.h"
+#include "layers/screens/IceScreen.h"
 #include "layers/screens/JuiceScreen.h"
 #include "layers/screens/SamplesScreen.h"
 #include "layers/screens/WarehouseScreen.h"
 #include "persistence/screens/TitleScreen.h"
-#include "production/screens/CraftingScreen.h"
-#include "production/screens/LabScreen.h"
 #include "premium/AdManager.h"
 #include "premium/screens/HouseAdScreen.h"
 #include "premium/screens/ShopBoostsScreen.h"
 #include "premium/screens/ShopUpgradesScreen.h"
 #include "premium/screens/WatchAdScreen.h"
+#include "production/screens/AcceleratorsScreen.h"
+#include "production/screens/CraftingScreen.h"
+#include "production/screens/LabScreen.h"
+#include "production/screens/MasteryScreen.h"
+#include "production/screens/PrestigeScreen.h"
+#include "production/screens/ResearchBarScreen.h"
+#include "production/screens/ResearchScreen.h"
 #include "progression/Offline.h"
 #include "progression/screens/AchievementsScreen.h"
 #include "progression/screens/MapScreen.h"
 #include "progression/screens/OfflineScreen.h"
 #include "progression/screens/UnlockablesScreen.h"
-#include "production/screens/AcceleratorsScreen.h"
-#include "production/screens/MasteryScreen.h"
-#include "production/screens/PrestigeScreen.h"
-#include "production/screens/ResearchBarScreen.h"
-#include "production/screens/ResearchScreen.h"
 #include "ui/Navigation.h"
 #include "ui/Notifications.h"
 #include "ui/screens/BannersScreen.h"
@@ -46,8 +46,9 @@ using Condition = std::function<bool(const Game&)>;
 
 /// A screen that is made from the application, and shown all through its scene unless `isShown` says otherwise.
 template <typename Type>
-ScreenEntry InScene(Scene scene, Slot slot, const char* view,
-                    std::function<bool(const Application&)> isShown = [](const Application&) { return true; })
+ScreenEntry InScene(
+    Scene scene, Slot slot, const char* view,
+    std::function<bool(const Application&)> isShown = [](const Application&) { return true; })
 {
     return {scene, slot, view, std::move(isShown), [](Application& app) { return std::make_unique<Type>(app); }};
 }
@@ -129,17 +130,22 @@ std::vector<ScreenEntry> Catalog()
 
         // Production
         Page<ResearchScreen>(Panel::Research, "production/screens/ResearchView.qml"),
-        Page<AcceleratorsScreen>(Panel::AcceleratorsNormal, "production/screens/AcceleratorsView.qml", AcceleratorFamily::Normal),
-        Page<AcceleratorsScreen>(Panel::AcceleratorsBooster, "production/screens/AcceleratorsView.qml", AcceleratorFamily::Booster),
-        Page<AcceleratorsScreen>(Panel::AcceleratorsItems, "production/screens/AcceleratorsView.qml", AcceleratorFamily::Item),
+        Page<AcceleratorsScreen>(Panel::AcceleratorsNormal, "production/screens/AcceleratorsView.qml",
+                                 AcceleratorFamily::Normal),
+        Page<AcceleratorsScreen>(Panel::AcceleratorsBooster, "production/screens/AcceleratorsView.qml",
+                                 AcceleratorFamily::Booster),
+        Page<AcceleratorsScreen>(Panel::AcceleratorsItems, "production/screens/AcceleratorsView.qml",
+                                 AcceleratorFamily::Item),
         Page<MasteryScreen>(Panel::Mastery, "production/screens/MasteryView.qml"),
         Page<PrestigeScreen>(Panel::Prestige, "production/screens/PrestigeView.qml"),
         Page<CraftingScreen>(Panel::Crafting, "production/screens/CraftingView.qml"),
         Page<LabScreen>(Panel::Lab, "production/screens/LabView.qml"),
 
         // Fire, Ice, Dark and the Assembly
-        InGame<DarkScreen>(Slot::Content, "layers/screens/DarkView.qml", OnTheMap(ContentLayer::Flasks), ContentLayer::Flasks),
-        InGame<DarkScreen>(Slot::Content, "layers/screens/DarkView.qml", OnTheMap(ContentLayer::Tubes), ContentLayer::Tubes),
+        InGame<DarkScreen>(Slot::Content, "layers/screens/DarkView.qml", OnTheMap(ContentLayer::Flasks),
+                           ContentLayer::Flasks),
+        InGame<DarkScreen>(Slot::Content, "layers/screens/DarkView.qml", OnTheMap(ContentLayer::Tubes),
+                           ContentLayer::Tubes),
         Page<JuiceScreen>(Panel::FlaskAssemblyJuice, "layers/screens/JuiceView.qml"),
         Page<SamplesScreen>(Panel::FlaskAssemblySamples, "layers/screens/SamplesView.qml"),
         Page<WarehouseScreen>(Panel::FlaskAssemblyWarehouse, "layers/screens/WarehouseView.qml"),

@@ -62,7 +62,9 @@ Page {
                     id: tile
 
                     required property QtObject row
+                    required property int index
 
+                    objectName: "Achievement" + index
                     widget: row.AchievementPicture
                     width: grid.tileWidth
                     height: width

@@ -37,7 +37,8 @@ Item {
 
             required property QtObject row
 
-            widget: row.CloseButton
+            // The list lets go of a closed banner only after its row is gone.
+            widget: row?.CloseButton ?? null
             width: Math.min(Math.max(150, words.implicitWidth + emblem.width + 40), 330)
             height: view.height
             baseColor: Theme.card
@@ -45,7 +46,7 @@ Item {
             Picture {
                 id: emblem
                 anchors { left: parent.left; leftMargin: 4; verticalCenter: parent.verticalCenter }
-                picture: banner.widget.picture
+                picture: banner.widget?.picture ?? ""
                 width: picture ? height : 0
             }
 
@@ -53,7 +54,7 @@ Item {
                 id: words
                 anchors { left: emblem.right; right: cross.left; top: parent.top; bottom: parent.bottom }
                 anchors { margins: 2; leftMargin: Theme.smallGap; rightMargin: Theme.smallGap }
-                text: banner.widget.text
+                text: banner.widget?.text ?? ""
             }
 
             Picture {
