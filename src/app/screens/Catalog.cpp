@@ -18,9 +18,11 @@
 #include "layers/screens/WarehouseScreen.h"
 #include "persistence/screens/TitleScreen.h"
 #include "premium/AdManager.h"
+#include "premium/screens/CardTableScreen.h"
 #include "premium/screens/HouseAdScreen.h"
 #include "premium/screens/ShopBoostsScreen.h"
 #include "premium/screens/ShopUpgradesScreen.h"
+#include "premium/screens/SolitaireScreen.h"
 #include "premium/screens/WatchAdScreen.h"
 #include "production/screens/AcceleratorsScreen.h"
 #include "production/screens/CraftingScreen.h"
@@ -173,6 +175,8 @@ std::vector<ScreenEntry> Catalog()
         InGame<AdStripScreen>(Slot::AdStrip, "premium/screens/AdStripView.qml", OffersAnAd),
         InGame<WatchAdScreen>(Slot::Top, "premium/screens/WatchAdView.qml", ChoosesAdReward),
         InGame<HouseAdScreen>(Slot::Top, "premium/screens/HouseAdView.qml", HouseAdScreen::IsWanted),
+        InScene<CardTableScreen>(Scene::Solitaire, Slot::Whole, "premium/screens/CardTableView.qml"),
+        InScene<SolitaireScreen>(Scene::Solitaire, Slot::Whole, "premium/screens/SolitaireView.qml"),
 
         // Settings
 

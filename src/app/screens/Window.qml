@@ -8,7 +8,7 @@ Item {
     required property QtObject screen
 
     readonly property real leastHeight: 360
-    readonly property real sideBarWidth: screen.SideBar.shown ? 150 : 0
+    readonly property real sideBarWidth: screen.SideBar.shown ? Theme.sideBarWidth : 0
 
     // Takes room only while a view is shown in it.
     component Strip: Item {

@@ -21,6 +21,8 @@ QtObject {
     readonly property color fire: "#ff7a33"
     readonly property color ice: "#9fe6ff"
     readonly property color diamond: "#16efde"
+    readonly property color feltTop: "#14594f"
+    readonly property color feltBottom: "#0c2f3a"
 
     readonly property real titleSize: 20
     readonly property real headingSize: 14
@@ -33,6 +35,7 @@ QtObject {
     readonly property real smallGap: 5
     readonly property real gap: 10
     readonly property real controlHeight: 30
+    readonly property real sideBarWidth: 150
 
     readonly property int quick: 120
     readonly property int calm: 300
