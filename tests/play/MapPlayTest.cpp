@@ -27,6 +27,7 @@ TEST_F(MapPlay, AJourneyThereAndBackLosesNothingAndCreditsTheTimeAway)
     EXPECT_EQ(data().CurrentResearch, left.CurrentResearch);
     EXPECT_EQ(data().AssemblyJuiceMystical, left.AssemblyJuiceMystical);
     EXPECT_GE(data().Energy, left.Energy);
+    EXPECT_GT(data().AssemblyJuice[ItemTier::Pink], left.AssemblyJuice[ItemTier::Pink] + 100);
 }
 
 TEST_F(MapPlay, TheLayerThatIsLeftIsSavedFirst)
