@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/LargeNumber.h"
+#include "ui/NavigationTree.h"
+
+#include <span>
+
+namespace zendrik {
+
+class Game;
+struct Data;
+
+/// What a step wants of the player.
+enum class TutorialTask {
+    Read,  ///< Press OK; the screen is dimmed.
+    Act,   ///< Press something on the screen; there is no OK.
+    Reach, ///< Fill the progress bar, or press OK to go on without.
+};
+
+struct TutorialProgress {
+    LargeNumber amount = 0;
+    LargeNumber capacity = 1;
+};
+
+/// A screen that must be shown for a step, and what the window says while it is not.
+struct TutorialPlace {
+    NavEntry screen;
+    const char* nag;
+};
+
+struct TutorialStep {
+    /// Object names in the views. Places left over are null.
+    using Controls = std::array<const char*, 4>;
+
+    TutorialTask task = TutorialTask::Read;
+    /// {0} is the Energy to aim for before the first prestige.
+    const char* text = "";
+    const char* picture = "";
+    const TutorialPlace* needs = nullptr;
+    /// The slide points at this entry of the side bar, or at the first of `slide` that is shown.
+    std::optional<NavEntry> entry = {};
+    Controls slide = {};
+    /// What else the player has to press or watch, and the window keeps off.
+    Controls keepClear = {};
+    TutorialProgress (*progress)(const Game&, const Data&) = nullptr;
+    /// Ends the step by itself. Without it, a step with a progress bar ends when the bar is full.
+    bool (*isDone)(const Game&, const Data&) = nullptr;
+};
+
+struct TutorialScript {
+    const char* name;
+    std::span<const TutorialStep> steps;
+    /// The player has outgrown the tutorial.
+    bool (*isOutgrown)(const Data&);
+};
+
+extern const TutorialScript FlasksTutorial;
+extern const TutorialScript TubesTutorial;
+
+// What the steps of both scripts are made of.
+
+TutorialProgress ResearchProgress(const Game& game, const Data& data);
+bool IsScreenShown(const Game& game, NavEntry screen);
+
+} // namespace zendrik
