@@ -13,14 +13,13 @@
 #include "premium/IAPManager.h"
 #include "production/Mastery.h"
 #include "production/NewAccelerators.h"
+#include "progression/TutorialSteps.h"
 
 namespace zendrik {
 namespace {
 
 constexpr int CriticalFactor = 10;
 constexpr double LastStageFactor = 1e50;
-/// Nothing drops until the tutorial has told of skill shards.
-constexpr int FirstDropTutorialStep = 47;
 
 LargeNumber ShardWorth(int zone, int stage, bool boss)
 {
@@ -104,7 +103,8 @@ void KillRewards::Kill()
     const int factor = critical ? CriticalFactor : 1;
     zones.CountKills(KillCount() * factor);
     PayEnergy(Reward() * factor);
-    if (data().tutorial >= FirstDropTutorialStep && Roll(army.YourArmy(ArmyStat::DropChance)))
+    // Nothing drops until the tutorial has told of skill shards.
+    if (data().tutorial >= TubesStep::SkillShards && Roll(army.YourArmy(ArmyStat::DropChance)))
         DropShards(ShardGains() * factor);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/PlayerData.h"
 #include "core/PremiumData.h"
+#include "progression/TutorialSteps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +10,6 @@
 namespace zendrik::Repair {
 namespace {
 
-constexpr int FlasksTutorialEnd = 52;
-constexpr int TubesTutorialEnd = 69;
 constexpr int MaxAutoDeployLevel = 100;
 constexpr int MaxSolitaireAttempts = 3;
 constexpr int LastNotation = 8;
@@ -83,7 +82,7 @@ void RepairLevelsAndStages(auto& record)
 void RepairLayer(Data& data, ContentLayer layer)
 {
     data.ItemPromotion = layer;
-    Clamp(data.tutorial, 0, layer == ContentLayer::Flasks ? FlasksTutorialEnd : TubesTutorialEnd);
+    Clamp(data.tutorial, 0, layer == ContentLayer::Flasks ? int{FlasksStep::Finished} : int{TubesStep::Finished});
 
     Clamp(data.CurrentResearch, 0, TierCount);
     Clamp(data.HighestResearch, 0, TierCount);

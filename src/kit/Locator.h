@@ -17,6 +17,7 @@ class Locator : public QQuickItem {
 
 public:
     explicit Locator(QQuickItem* parent = nullptr);
+    ~Locator() override;
 
     QVariantList Places() const;
 

@@ -7,6 +7,7 @@
 #include "production/Crafting.h"
 #include "production/Mastery.h"
 #include "production/NewAccelerators.h"
+#include "progression/TutorialSteps.h"
 #include "ui/Notifications.h"
 
 #include <fmt/core.h>
@@ -57,10 +58,6 @@ constexpr auto Topics = Table<Array<Topic, TierCount>>({
         {.cost = 1e23, .seconds = 1e52},
     }),
 });
-
-/// The steps of the Flasks tutorial that ask for a research to be started.
-constexpr int FirstResearchStep = 4;
-constexpr int SecondResearchStep = 29;
 
 } // namespace
 
@@ -136,7 +133,7 @@ void Research::StartResearch()
 void Research::AdvanceTutorial()
 {
     int& step = data().tutorial;
-    const bool awaited = step == FirstResearchStep || (step == SecondResearchStep && CurrentItem() > ItemTier::Red);
+    const bool awaited = step == FlasksStep::StartFirstResearch || (step == FlasksStep::StartSecondResearch && CurrentItem() > ItemTier::Red);
     if (layer() == ContentLayer::Flasks && awaited)
         ++step;
 }

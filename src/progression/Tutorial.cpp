@@ -48,10 +48,7 @@ void Tutorial::Skip()
 
 bool Tutorial::IsStepDone() const
 {
-    if (Step().isDone)
-        return Step().isDone(game, data());
-    const auto [amount, capacity] = Progress();
-    return amount >= capacity;
+    return Step().isDone ? Step().isDone(game, data()) : Progress().IsFull();
 }
 
 TutorialProgress Tutorial::Progress() const

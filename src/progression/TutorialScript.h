@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LargeNumber.h"
+#include "core/Data.h"
 #include "ui/NavigationTree.h"
 
 #include <span>
@@ -8,7 +8,6 @@
 namespace zendrik {
 
 class Game;
-struct Data;
 
 /// What a step wants of the player.
 enum class TutorialTask {
@@ -20,6 +19,8 @@ enum class TutorialTask {
 struct TutorialProgress {
     LargeNumber amount = 0;
     LargeNumber capacity = 1;
+
+    bool IsFull() const { return amount >= capacity; }
 };
 
 /// A screen that must be shown for a step, and what the window says while it is not.
@@ -61,5 +62,11 @@ extern const TutorialScript TubesTutorial;
 
 TutorialProgress ResearchProgress(const Game& game, const Data& data);
 bool IsScreenShown(const Game& game, NavEntry screen);
+
+template <int Tier, int Goal>
+TutorialProgress ItemsHeld(const Game&, const Data& data)
+{
+    return {data.Items[Tier], Goal};
+}
 
 } // namespace zendrik

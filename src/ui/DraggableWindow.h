@@ -2,7 +2,14 @@
 
 #include "ui/Vector2.h"
 
+#include <span>
+
 namespace zendrik {
+
+struct Region {
+    Vector2 position;
+    Vector2 size;
+};
 
 /// Where a window lies that the player can move and resize within an area.
 struct DraggableWindow {
@@ -12,6 +19,8 @@ struct DraggableWindow {
     void OnResize(Vector2 movement);
     /// Moves the window and keeps it inside the area. Of one too large for it, the left and top edges stay in sight.
     void PositionValidator(Vector2 offset = {});
+    /// If the window lies on an obstacle, takes the shortest way to the place in `room` where it covers least.
+    void StepAside(std::span<const Region> obstacles, Region room);
 
     /// Of the window's top left corner, from the area's.
     Vector2 position;

@@ -6,6 +6,7 @@
 #include "layers/Dark.h"
 #include "layers/Fire.h"
 #include "persistence/SaveManager.h"
+#include "progression/TutorialSteps.h"
 #include "ui/Notifications.h"
 #include "ui/Settings.h"
 
@@ -21,10 +22,10 @@ struct AwaitedScreen {
 };
 
 constexpr auto AwaitedScreens = Table<AwaitedScreen>({
-    {.step = 10, .entry = NavEntry::Crafting},
-    {.step = 18, .entry = NavEntry::NormalAccelerators},
-    {.step = 25, .entry = NavEntry::Crafting},
-    {.step = 36, .entry = NavEntry::Research},
+    {.step = FlasksStep::OpenCrafting, .entry = NavEntry::Crafting},
+    {.step = FlasksStep::OpenAccelerators, .entry = NavEntry::NormalAccelerators},
+    {.step = FlasksStep::ReturnToCrafting, .entry = NavEntry::Crafting},
+    {.step = FlasksStep::ChooseOrange, .entry = NavEntry::Research},
 });
 
 } // namespace

@@ -11,36 +11,12 @@
 #include "production/Mastery.h"
 #include "production/NewAccelerators.h"
 #include "production/Research.h"
+#include "progression/Tutorial.h"
+#include "progression/TutorialSteps.h"
 #include "ui/Navigation.h"
-
-#include <algorithm>
 
 namespace zendrik {
 namespace {
-
-/// A tutorial step that points at an entry, and at the groups above it.
-struct Pointer {
-    ContentLayer layer;
-    int step;
-    NavEntry entry;
-};
-
-constexpr auto Pointers = Table<Pointer>({
-    {.layer = ContentLayer::Flasks, .step = 10, .entry = NavEntry::Crafting},
-    {.layer = ContentLayer::Flasks, .step = 18, .entry = NavEntry::NormalAccelerators},
-    {.layer = ContentLayer::Flasks, .step = 25, .entry = NavEntry::Crafting},
-    {.layer = ContentLayer::Flasks, .step = 28, .entry = NavEntry::Research},
-    {.layer = ContentLayer::Flasks, .step = 35, .entry = NavEntry::Crafting},
-    {.layer = ContentLayer::Tubes, .step = 7, .entry = NavEntry::Arena},
-    {.layer = ContentLayer::Tubes, .step = 50, .entry = NavEntry::Skilling},
-    {.layer = ContentLayer::Tubes, .step = 61, .entry = NavEntry::Potions},
-});
-
-/// The steps at which the Flasks tutorial introduces an entry; it is hidden until then.
-constexpr int AcceleratorsStep = 18;
-constexpr int LabStep = 46;
-constexpr int AFKStep = 47;
-constexpr int UnlockablesStep = 48;
 
 bool IsAtOrUnder(NavEntry entry, NavEntry group)
 {
@@ -60,7 +36,7 @@ bool Navigation::IsHidden(NavEntry entry) const
     case NavEntry::TheMap:
         return !globalData().MapUnlocked;
     case NavEntry::Accelerators:
-        return flasks && record.tutorial < AcceleratorsStep;
+        return flasks && record.tutorial < FlasksStep::OpenAccelerators;
     case NavEntry::Fire:
         return !record.FireUnlocked;
     case NavEntry::Ice:
@@ -82,11 +58,11 @@ bool Navigation::IsHidden(NavEntry entry) const
     case NavEntry::Space:
         return layer() != ContentLayer::Cylinders;
     case NavEntry::Lab:
-        return flasks && record.tutorial < LabStep;
+        return flasks && record.tutorial < FlasksStep::Lab;
     case NavEntry::AFK:
-        return flasks && record.tutorial < AFKStep;
+        return flasks && record.tutorial < FlasksStep::AFK;
     case NavEntry::Unlockables:
-        return flasks && record.tutorial < UnlockablesStep;
+        return flasks && record.tutorial < FlasksStep::Unlockables;
     case NavEntry::DiamondShop:
         return !globalData().DiamondShopUnlocked;
     case NavEntry::DailySolitaire:
@@ -133,9 +109,8 @@ bool Navigation::IsEnabled(NavEntry entry) const
 
 bool Navigation::HasBluePointer(NavEntry entry) const
 {
-    return std::any_of(Pointers.begin(), Pointers.end(), [&](const Pointer& pointer) {
-        return pointer.step == data().tutorial && pointer.layer == layer() && IsAtOrUnder(pointer.entry, entry);
-    });
+    const std::optional<NavEntry> pointed = game.tutorial.PointedEntry();
+    return pointed && IsAtOrUnder(*pointed, entry);
 }
 
 void Navigation::Update()

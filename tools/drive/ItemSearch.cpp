@@ -59,12 +59,6 @@ QQuickItem* PressReceiver(QQuickItem& item, QPointF scenePoint)
     return inside && item.acceptedMouseButtons().testFlag(Qt::LeftButton) ? &item : nullptr;
 }
 
-/// How far a view of that length must move to show the stretch from `start` to `end`.
-double Overhang(double start, double end, double length)
-{
-    return start < 0 ? start : std::clamp(end - length, 0.0, start);
-}
-
 } // namespace
 
 QList<QQuickItem*> ShownItems(QQuickItem& root)
@@ -103,18 +97,6 @@ QQuickItem* ItemNamed(QQuickItem& root, const QString& name)
     const QList<QQuickItem*> shown = ShownItems(root);
     const auto found = std::find_if(shown.rbegin(), shown.rend(), [&](QQuickItem* item) { return item->objectName() == name; });
     return found == shown.rend() ? nullptr : *found;
-}
-
-void ScrollIntoView(QQuickItem& item)
-{
-    for (QQuickItem* list = item.parentItem(); list; list = list->parentItem()) {
-        if (!list->inherits("QQuickFlickable"))
-            continue;
-        const QRectF place = item.mapRectToItem(list, item.boundingRect());
-        const auto scroll = [list](const char* axis, double by) { list->setProperty(axis, list->property(axis).toDouble() + by); };
-        scroll("contentX", Overhang(place.left(), place.right(), list->width()));
-        scroll("contentY", Overhang(place.top(), place.bottom(), list->height()));
-    }
 }
 
 std::optional<QPoint> ReachablePoint(QQuickItem& root, QQuickItem& control)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QQuickItem>
+#include "kit/ItemTree.h"
 
 namespace zendrik {
 
@@ -13,7 +13,6 @@ QList<QQuickItem*> ControlsWithText(QQuickItem& root, const QString& text);
 /// The foremost shown item of that object name.
 QQuickItem* ItemNamed(QQuickItem& root, const QString& name);
 
-void ScrollIntoView(QQuickItem& item);
 /// A point of the window at which a press reaches `control`.
 std::optional<QPoint> ReachablePoint(QQuickItem& root, QQuickItem& control);
 

@@ -17,6 +17,7 @@ Item {
         property alias picture: button.picture
         property real share
 
+        objectName: button.objectName + "Socket"
         width: (parent.width - (parent.children.length - 1) * parent.spacing) * share
         height: Theme.controlHeight
         color: Theme.alpha(Theme.card, 0.5)

@@ -24,6 +24,9 @@
 #include "premium/screens/ShopUpgradesScreen.h"
 #include "premium/screens/SolitaireScreen.h"
 #include "premium/screens/WatchAdScreen.h"
+#include "progression/Tutorial.h"
+#include "progression/screens/GuideScreen.h"
+#include "progression/screens/MapScreen.h"
 #include "production/screens/AcceleratorsScreen.h"
 #include "production/screens/CraftingScreen.h"
 #include "production/screens/LabScreen.h"
@@ -36,6 +39,7 @@
 #include "progression/screens/MapScreen.h"
 #include "progression/screens/OfflineScreen.h"
 #include "progression/screens/UnlockablesScreen.h"
+#include "progression/screens/TutorialScreen.h"
 #include "ui/Navigation.h"
 #include "ui/Notifications.h"
 #include "ui/screens/BannersScreen.h"
@@ -107,6 +111,9 @@ bool ChoosesAdReward(const Game& game)
 bool ReportsTimeAway(const Game& game)
 {
     return game.offline.OfflinePanel;
+bool Teaches(const Game& game)
+{
+    return Awake(game) && game.tutorial.IsRunning();
 }
 
 bool HasBanners(const Game& game)
@@ -167,6 +174,9 @@ std::vector<ScreenEntry> Catalog()
         Page<UnlockablesScreen>(Panel::Unlockables, "progression/screens/UnlockablesView.qml"),
         Page<AchievementsScreen>(Panel::Achievements, "progression/screens/AchievementsView.qml"),
         InGame<OfflineScreen>(Slot::Top, "progression/screens/OfflineView.qml", ReportsTimeAway),
+        InGame<TutorialScreen>(Slot::Whole, "progression/screens/TutorialView.qml", Teaches),
+        InGame<TutorialStripScreen>(Slot::TutorialStrip, "progression/screens/TutorialStripView.qml", Teaches),
+        Page<GuideScreen>(Panel::Guide, "progression/screens/GuideView.qml"),
         InGame<MapScreen>(Slot::Content, "progression/screens/MapView.qml", OnTheMap(std::nullopt)),
 
         // Diamonds, ads and the card game

@@ -1,6 +1,7 @@
 #include "app/screens/GameWindow.h"
 
 #include "core/Array.h"
+#include "kit/Locator.h"
 #include "kit/Pressable.h"
 #include "kit/canvas/CanvasItems.h"
 
@@ -49,6 +50,7 @@ GameWindow::GameWindow(Application& app) : app(app), windowScreen(app)
 {
     RegisterCanvasItems();
     qmlRegisterType<Pressable>("Zendrik.Canvas", 1, 0, "Pressable");
+    qmlRegisterType<Locator>("Zendrik.Canvas", 1, 0, "Locator");
     engine()->addImportPath("qrc:/views/kit");
 
     windowScreen.Refresh();

@@ -18,6 +18,7 @@ QtObject {
     readonly property color bad: "#ff4d5e"
     readonly property color info: "#00b5ff"
     readonly property color gold: "#edb814"
+    readonly property color research: "#7a1fd6"
     readonly property color fire: "#ff7a33"
     readonly property color ice: "#9fe6ff"
     readonly property color diamond: "#16efde"

@@ -77,6 +77,7 @@ Page {
 
         Column {
             id: details
+            objectName: "AcceleratorDetails"
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.radius }
             visible: view.screen.InformationPanel.shown
             spacing: Theme.smallGap

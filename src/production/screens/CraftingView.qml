@@ -30,6 +30,7 @@ Page {
 
     SelectedCrafter {
         id: selected
+        objectName: "SelectedCrafter"
         anchors.bottom: parent.bottom
         screen: view.screen
         width: grid.width - grid.indicatorRoom

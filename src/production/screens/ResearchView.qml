@@ -142,6 +142,7 @@ Page {
                 id: startButton
                 anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: Theme.radius }
                 widget: view.screen.StartButton
+                baseColor: Theme.research
                 width: parent.width * 0.44
                 size: Theme.headingSize
                 bold: true

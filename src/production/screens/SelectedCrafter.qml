@@ -31,6 +31,7 @@ Card {
 
     Item {
         id: chooser
+        objectName: "ItemChooser"
         x: Theme.radius
         width: 146
         height: parent.height
