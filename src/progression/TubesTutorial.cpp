@@ -25,7 +25,9 @@ constexpr auto FirstPotion = "potionsheet/0";
 constexpr auto ArmyTab = "TubeAdventureArmyButton";
 constexpr auto ZoneTab = "TubeAdventureZoneButton";
 constexpr auto StatsTab = "TubeAdventureStatsButton";
-constexpr TutorialStep::Controls Fighting{"Title", "YouStats", "EnemyStats", "DeployPanel"};
+constexpr TutorialStep::Controls Fighting{"ArenaStage", "EnemyStats", "StageControls", "DeployPanel"};
+/// Auto Advance sends a beaten army back in unhealed, and one of six tubes then never wins.
+constexpr auto RestFirst = "Always losing? Turn Auto Advance off, rest until you are healed, then press \"Next\".";
 
 constexpr SkillId AttackSkill = SkillId::Rage;
 
@@ -158,7 +160,7 @@ constexpr auto Steps = Table<TutorialStep>({
      .picture = "glyphs/moon", .needs = &Arena, .slide = {"RestingButtonSocket"}},
     {.text = "\"Max\" jumps to the highest stage you have opened.",
      .picture = "glyphs/star", .needs = &Arena, .slide = {"MaxButtonSocket"}},
-    {.text = "Auto Advance is smart: it leaves stage 0 for you, and moves further on when one strike would beat the next enemy.",
+    {.text = "Auto Advance moves on when one strike would beat the next enemy. It never lets you rest, so turn it off to heal.",
      .picture = "glyphs/right", .needs = &Arena, .slide = {"AutoMoveButtonSocket"}},
     {.text = "This button pauses and resumes the fight. Nothing is won or healed during a pause.",
      .picture = "glyphs/pause", .needs = &Arena, .slide = {"PauseButtonSocket"}},
@@ -181,7 +183,7 @@ constexpr auto Steps = Table<TutorialStep>({
      .picture = "glyphs/play", .needs = &Arena, .slide = {"PauseButtonSocket"}, .isDone = IsFighting},
     {.task = Act, .text = "Advance to the next Stage.",
      .picture = Swords, .needs = &Arena, .slide = {"NextButtonSocket"}, .keepClear = {"DeployPanel"}, .isDone = IsOnStage<1>},
-    {.task = Reach, .text = "Get 5 Kills.\nIf the enemy tube kills you first, keep trying!",
+    {.task = Reach, .text = "Get 5 Kills.\nIf the enemy tube kills you first, keep trying!", .hint = RestFirst,
      .picture = "arena/kills", .needs = &Arena, .keepClear = Fighting, .progress = FirstKills, .isDone = HasFirstKills},
     {.task = Act, .text = "Nice! Move on to Stage 2.",
      .picture = Swords, .needs = &Arena, .slide = {"NextButtonSocket"}, .keepClear = {"DeployPanel"}, .isDone = IsOnStage<2>},
@@ -192,7 +194,7 @@ constexpr auto Steps = Table<TutorialStep>({
      .picture = "glyphs/left", .needs = &Arena},
     {.text = "Now let's get some Skill Shards! From here on, every beaten enemy has a chance to drop them.",
      .picture = Shard, .needs = &Arena},
-    {.task = Reach, .text = "Keep fighting till you get 1 Skill Shard.",
+    {.task = Reach, .text = "Keep fighting till you get 1 Skill Shard.", .hint = RestFirst,
      .picture = Shard, .keepClear = Fighting, .isDone = HasShards},
     {.text = "Yay! You unlocked another feature!",
      .picture = "icons/skilling"},

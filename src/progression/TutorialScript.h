@@ -36,6 +36,8 @@ struct TutorialStep {
     TutorialTask task = TutorialTask::Read;
     /// {0} is the Energy to aim for before the first prestige.
     const char* text = "";
+    /// Small print, for a step at which one can get stuck.
+    const char* hint = "";
     const char* picture = "";
     const TutorialPlace* needs = nullptr;
     /// The slide points at this entry of the side bar, or at the first of `slide` that is shown.

@@ -138,17 +138,22 @@ TEST_P(TutorialWalk, TheTubesTutorialIsFollowedToItsEnd)
     const auto pressPointed = [&] { PressPointed(); };
     const auto wait = [&] { WaitForNextStep(); };
     const auto saveUpTubes = [&](int tubes) { WaitUntil([&] { return data().Items[ItemTier::Red] >= tubes; }); };
+    const auto restAndFight = [&] {
+        Press("RestingButton");
+        player.Wait(25);
+        Press("NextButton");
+        WaitForNextStep();
+    };
     const auto reinforce = [&] { saveUpTubes(15); Press("DeployButton"); };
 
     Follow({
         {3, [&] { Press("StartButton"); wait(); }}, {5, wait},
         {7, [&] { PressPointed(); PressPointed(); }},
         {11, pressPointed}, {14, pressPointed},
-        {32, [&] { PressPointed(); player.Tap("OK"); }},
-        {36, pressPointed}, {39, pressPointed}, {41, pressPointed}, {42, pressPointed},
-        {43, [&] { WaitUntil([&] { return data().Items[ItemTier::Red] >= 2; }); Press("DeployButton"); wait(); }},
+        {36, pressPointed}, {39, pressPointed}, {41, pressPointed},
+        {43, [&] { EXPECT_THAT(player.Texts(), Shows("Turn Auto Advance off")); Press("AutoMoveButton"); restAndFight(); }},
         {44, [&] { reinforce(); PressPointed(); }},
-        {48, wait}, {50, pressPointed},
+        {48, restAndFight}, {50, pressPointed},
         {52, [&] { WaitUntil([&] { return data().SkillShards >= 6; }); Press("Unlock"); }},
         {56, [&] { Press("SkillAssignButton"); }}, {57, wait}, {59, wait}, {61, pressPointed},
         {64, [&] { saveUpTubes(200); Press("BrewButton"); wait(); }},

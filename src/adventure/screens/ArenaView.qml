@@ -33,6 +33,7 @@ Item {
         height: view.tall ? Math.round(view.height * 0.66) : view.height
 
         ArenaStage {
+            objectName: "ArenaStage"
             anchors { fill: parent; bottomMargin: sides.height + controls.height + 2 * Theme.smallGap }
             fight: view.fight
 
@@ -107,6 +108,7 @@ Item {
 
         Row {
             id: controls
+            objectName: "StageControls"
             anchors.bottom: parent.bottom
             width: parent.width
             spacing: 4

@@ -24,9 +24,6 @@
 #include "premium/screens/ShopUpgradesScreen.h"
 #include "premium/screens/SolitaireScreen.h"
 #include "premium/screens/WatchAdScreen.h"
-#include "progression/Tutorial.h"
-#include "progression/screens/GuideScreen.h"
-#include "progression/screens/MapScreen.h"
 #include "production/screens/AcceleratorsScreen.h"
 #include "production/screens/CraftingScreen.h"
 #include "production/screens/LabScreen.h"
@@ -35,11 +32,13 @@
 #include "production/screens/ResearchBarScreen.h"
 #include "production/screens/ResearchScreen.h"
 #include "progression/Offline.h"
+#include "progression/Tutorial.h"
 #include "progression/screens/AchievementsScreen.h"
+#include "progression/screens/GuideScreen.h"
 #include "progression/screens/MapScreen.h"
 #include "progression/screens/OfflineScreen.h"
-#include "progression/screens/UnlockablesScreen.h"
 #include "progression/screens/TutorialScreen.h"
+#include "progression/screens/UnlockablesScreen.h"
 #include "ui/Navigation.h"
 #include "ui/Notifications.h"
 #include "ui/screens/BannersScreen.h"
@@ -111,6 +110,8 @@ bool ChoosesAdReward(const Game& game)
 bool ReportsTimeAway(const Game& game)
 {
     return game.offline.OfflinePanel;
+}
+
 bool Teaches(const Game& game)
 {
     return Awake(game) && game.tutorial.IsRunning();

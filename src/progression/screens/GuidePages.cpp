@@ -144,7 +144,8 @@ const auto Pages = Table<GuidePage>({
         {"tubesheet/0", "Your army", "Deployed tubes serve until you prestige. Red gives 1 Attack and 5 HP, Orange 1,000 Protection, and Yellow multiplies all three. "
             "Green raises Energy, Blue the drop chance, Purple and Pink shards, White the kill count, Black the critical chance."},
         {"arena/attack", "A fight", "You strike every 4 seconds, and the enemy strikes back if it survives. A hit does its Attack less the other side's Protection."},
-        {"arena/regeneration", "Defeat", "A beaten army loses no tubes. It retreats to stage 0, where it heals 5 times as fast."},
+        {"arena/regeneration", "Defeat", "A beaten army loses no tubes. It retreats to stage 0, where it heals 5 times as fast. "
+            "Auto Advance sends it straight back, so turn that off if you keep losing."},
         {"bosses/0", "Stages and bosses", "Enough kills on your highest stage open the next. Every 10th stage has a boss, who strikes first, has 10x the HP and doubles the drop chance."},
         {"zones/1", "Zones", "There are 7, of 500 stages each. Beat stage 15 to open the second; each later zone asks for 5 stages more of the one before."},
         {"icons/autodeploy", "Auto Deploy", "Bought with Energy for each kind of tube, it sends a share of them to the army at regular intervals."}}},

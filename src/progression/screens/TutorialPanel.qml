@@ -60,16 +60,25 @@ Card {
         id: emblem
         anchors { left: parent.left; leftMargin: Theme.gap; verticalCenter: words.verticalCenter }
         widget: panel.screen.TutorialPicture
-        size: Math.min(words.height - 12, panel.width / 7.5)
+        size: Math.min(words.height - 6, panel.width / 7.5)
     }
 
     Caption {
         id: words
-        anchors { left: emblem.right; right: parent.right; top: title.bottom; bottom: ok.top }
+        anchors { left: emblem.right; right: parent.right; top: title.bottom; bottom: hint.top }
         anchors { leftMargin: Theme.gap; rightMargin: Theme.gap; bottomMargin: 2 }
         widget: panel.screen.TutorialText
         // A larger window has larger letters.
         size: Math.max(Theme.bodySize, Math.min(panel.width / 26, panel.height / 12, 18))
+    }
+
+    Caption {
+        id: hint
+        anchors { left: parent.left; right: parent.right; bottom: ok.top; margins: Theme.gap; bottomMargin: 0 }
+        height: text ? 0.2 * panel.height : 0
+        widget: panel.screen.TutorialHint
+        size: Theme.smallSize
+        baseColor: Theme.gold
     }
 
     Bar {

@@ -70,6 +70,7 @@ void TutorialScreen::ShowStep(const TutorialStep& step, bool astray)
 
     const TutorialScript& script = game.tutorial.Script();
     TutorialTitleText.SetText(fmt::format("[{}/{}] {}", data().tutorial, script.steps.size() - 1, script.name));
+    TutorialHint.SetText(astray ? "" : step.hint);
     TutorialPicture.SetPicture(astray ? "glyphs/warning" : step.picture);
     slide = astray ? QStringList() : SlideOf(step);
     keepClear = astray ? QStringList() : NamesOf(step.keepClear);

@@ -30,6 +30,7 @@ public:
 
     WIDGET(Label, TutorialTitleText)
     WIDGET(Label, TutorialText)
+    WIDGET(Label, TutorialHint)
     WIDGET(Image, TutorialPicture)
     WIDGET(Image, TutorialFill)
     WIDGET(Button, TutorialOkButton)
