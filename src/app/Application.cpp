@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "persistence/MainMenu.h"
 #include "persistence/SaveSystem.h"
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "premium/AdManager.h"
 #include "premium/solitaire/Solitaire.h"
@@ -57,6 +58,7 @@ void Application::Frame(double realStep)
     scheduler.Advance(realStep);
     UpdateScene(realStep);
     keyboard.EndFrame();
+    SyncBGMusic();
 }
 
 int Application::TargetFrameRate() const
@@ -103,6 +105,12 @@ void Application::Pause(double secondsAgo)
 {
     if (!std::exchange(paused, true) && IsActive(Scene::SampleScene))
         game->controller.Pause(platform.clock.Now() - secondsAgo);
+    SyncBGMusic();
+}
+
+void Application::SyncBGMusic()
+{
+    platform.audio.SetMusicPlaying(!paused && IsActive(Scene::SampleScene) && !game->controller.globalData.MuteSongs);
 }
 
 void Application::Resume()

@@ -72,6 +72,7 @@ public:
 private:
     void EnterScene(Scene next);
     void UpdateScene(double realStep);
+    void SyncBGMusic();
 
     std::optional<Scene> scene;
     std::optional<Scene> nextScene;

@@ -31,6 +31,7 @@
 #include "ui/Navigation.h"
 #include "ui/Notifications.h"
 #include "ui/Settings.h"
+#include "ui/VersionCheck.h"
 
 #include <algorithm>
 #include <exception>
@@ -44,6 +45,7 @@ struct Game::Features {
     Navigation navigation{game};
     Notifications notifications{game};
     Settings settings{game};
+    VersionCheck versionCheck{game};
     SaveManager saveManager{game};
     Research research{game};
     Crafting crafting{game};
@@ -79,6 +81,7 @@ Game::Game(Application& app)
     , navigation(features->navigation)
     , notifications(features->notifications)
     , settings(features->settings)
+    , versionCheck(features->versionCheck)
     , saveManager(features->saveManager)
     , research(features->research)
     , crafting(features->crafting)
@@ -189,6 +192,8 @@ void Game::Update(double realStep)
     achievements.Update();
     tutorial.Update();
 
+    settings.Update();
+    versionCheck.Update();
     navigation.Update();
 }
 

@@ -23,6 +23,7 @@ namespace zendrik {
 namespace {
 
 constexpr double AutosaveSeconds = 10;
+constexpr double IntroSeconds = 1.5;
 constexpr double StartingEnergy = 50;
 
 void ReplaceNaN(LargeNumber& amount, LargeNumber replacement)
@@ -77,6 +78,7 @@ void Controller::FinishBoot()
 {
     patchNotesShown = globalData.PatchNotes;
     introAnimationShown = globalData.IntroAnimation;
+    game.app.scheduler.After(IntroSeconds, [this] { introAnimationShown = false; });
     // A player on the Tubes layer always has a way back.
     if (data->ItemPromotion != ContentLayer::Flasks && globalData.TubesUnlocked)
         globalData.MapUnlocked = true;

@@ -35,6 +35,7 @@ class Stats;
 class TheMap;
 class Tutorial;
 class UnlockEngine;
+class VersionCheck;
 
 /// One game scene: the controller and one of each feature. A feature reaches the others through it.
 class Game {
@@ -65,6 +66,7 @@ public:
     Navigation& navigation;
     Notifications& notifications;
     Settings& settings;
+    VersionCheck& versionCheck;
     SaveManager& saveManager;
     Research& research;
     Crafting& crafting;

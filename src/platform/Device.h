@@ -6,6 +6,13 @@ namespace zendrik {
 
 /// In the order of the saved `FullscreenSetting`.
 enum class WindowMode { Windowed, Fullscreen, Borderless };
+constexpr int WindowModeCount = 3;
+
+/// A stretch of the window's width, in shares of it.
+struct Span {
+    double left = 0;
+    double right = 1;
+};
 
 /// The window and the desktop around it.
 class Device {
@@ -16,6 +23,8 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual void OpenLink(const std::string& url) = 0;
     virtual void SetWindowMode(WindowMode mode) = 0;
+    /// What no cut-out or panel of the display hides.
+    virtual Span SafeArea() const = 0;
     /// Writes a picture of the window into the data folder.
     virtual void CaptureScreenshot(const std::string& fileName) = 0;
 };

@@ -4,10 +4,12 @@ namespace zendrik {
 
 class Advertising;
 class Assets;
+class Audio;
 class Clock;
 class Config;
 class Device;
 class FileSystem;
+class HttpClient;
 class Logger;
 class Preferences;
 class Random;
@@ -20,6 +22,8 @@ struct Platform {
     Config& config;
     Preferences& preferences;
     Device& device;
+    Audio& audio;
+    HttpClient& http;
     Assets& assets;
     Advertising& ads;
     FileSystem& files;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/Assets.h"
+#include "platform/Audio.h"
 #include "platform/Clock.h"
+#include "platform/HttpClient.h"
 #include "platform/Config.h"
 #include "platform/Device.h"
 #include "platform/Logger.h"
@@ -63,12 +65,33 @@ struct FakeDevice final : Device {
     void SetClipboardText(const std::string& text) override { clipboard = text; }
     void OpenLink(const std::string& url) override { openedLinks.push_back(url); }
     void SetWindowMode(WindowMode mode) override { windowMode = mode; }
+    Span SafeArea() const override { return {}; }
     void CaptureScreenshot(const std::string& fileName) override { screenshots.push_back(fileName); }
 
     std::string clipboard;
     std::vector<std::string> openedLinks;
     WindowMode windowMode = WindowMode::Windowed;
     std::vector<std::string> screenshots;
+};
+
+struct FakeAudio final : Audio {
+    void SetMusicPlaying(bool value) override { playing = value; }
+
+    bool playing = false;
+};
+
+/// Keeps each request until the test answers it.
+struct FakeHttp final : HttpClient {
+    struct Request {
+        std::string url;
+        OnBody answer;
+    };
+
+    void Get(const std::string& url, HttpLimits, OnBody onBody) override { requests.push_back({url, onBody}); }
+    bool Busy() const override { return false; }
+    void Finish(double) override {}
+
+    std::vector<Request> requests;
 };
 
 /// Reads the project's assets folder, unless a test has put something else in a file's place.
@@ -88,6 +111,8 @@ struct FakePlatform {
     FakeConfig config;
     FakePreferences preferences;
     FakeDevice device;
+    FakeAudio audio;
+    FakeHttp http;
     FakeAssets assets;
     FakeAds ads;
     FakeFiles files{clock};
@@ -99,6 +124,8 @@ struct FakePlatform {
         .config = config,
         .preferences = preferences,
         .device = device,
+        .audio = audio,
+        .http = http,
         .assets = assets,
         .ads = ads,
         .files = files,

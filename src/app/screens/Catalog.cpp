@@ -41,7 +41,13 @@
 #include "progression/screens/UnlockablesScreen.h"
 #include "ui/Navigation.h"
 #include "ui/Notifications.h"
+#include "ui/VersionCheck.h"
+#include "ui/screens/BackdropScreen.h"
 #include "ui/screens/BannersScreen.h"
+#include "ui/screens/GameSettingsScreen.h"
+#include "ui/screens/LiveStreamScreen.h"
+#include "ui/screens/SettingsPopUpsScreen.h"
+#include "ui/screens/SocialsScreen.h"
 #include "ui/screens/SideBarScreen.h"
 
 namespace zendrik {
@@ -127,6 +133,9 @@ bool HasBanners(const Game& game)
 std::vector<ScreenEntry> Catalog()
 {
     return {
+        InScene<BackdropScreen>(Scene::LoadingScreen, Slot::Backdrop, "ui/screens/BackdropView.qml"),
+        InScene<BackdropScreen>(Scene::SampleScene, Slot::Backdrop, "ui/screens/BackdropView.qml"),
+
         // The title scene
         InScene<TitleScreen>(Scene::LoadingScreen, Slot::Whole, "persistence/screens/TitleView.qml"),
 
@@ -190,11 +199,17 @@ std::vector<ScreenEntry> Catalog()
         InScene<SolitaireScreen>(Scene::Solitaire, Slot::Whole, "premium/screens/SolitaireView.qml"),
 
         // Settings
+        Page<GameSettingsScreen>(Panel::SettingsGame, "ui/screens/GameSettingsView.qml"),
+        Page<GameSettingsScreen>(Panel::SettingsKeybind, "ui/screens/KeybindsView.qml"),
+        Page<SocialsScreen>(Panel::Socials, "ui/screens/SocialsView.qml"),
+        InGame<LiveStreamScreen>(Slot::LiveStrip, "ui/screens/LiveStreamView.qml",
+                                 [](const Game& game) { return game.versionCheck.IsLiveButtonShown(); }),
 
         // The Cylinders layer
 
         // Pop-ups of the whole game scene
         InGame<NoticesScreen>(Slot::Top, "core/screens/NoticesView.qml", Always),
+        InGame<SettingsPopUpsScreen>(Slot::Top, "ui/screens/SettingsPopUpsView.qml", Always),
     };
 }
 

@@ -13,7 +13,7 @@ namespace zendrik {
 namespace {
 
 constexpr auto SlotNames = Table<const char*>({"backdrop", "content", "energyReadOut", "researchBar", "tutorialStrip",
-                                               "adStrip", "sideBar", "banners", "whole", "top"});
+                                               "adStrip", "liveStrip", "sideBar", "banners", "whole", "top"});
 
 } // namespace
 

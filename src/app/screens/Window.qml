@@ -9,6 +9,7 @@ Item {
 
     readonly property real leastHeight: 360
     readonly property real sideBarWidth: screen.SideBar.shown ? Theme.sideBarWidth : 0
+    readonly property real safeWidth: width * (screen.SafeRight.value - screen.SafeLeft.value)
 
     // Takes room only while a view is shown in it.
     component Strip: Item {
@@ -23,8 +24,9 @@ Item {
     Binding { target: Theme; property: "popUpLayer"; value: popUps }
 
     Surface {
-        zoom: Math.max(0.1, Math.min(window.width / window.screen.CanvasWidth.value, window.height / window.leastHeight))
-        width: window.width / zoom
+        x: window.width * window.screen.SafeLeft.value
+        zoom: Math.max(0.1, Math.min(window.safeWidth / window.screen.CanvasWidth.value, window.height / window.leastHeight))
+        width: window.safeWidth / zoom
         height: window.height / zoom
 
         Rectangle {
@@ -63,7 +65,8 @@ Item {
             Item { id: energy; objectName: "energyReadOut"; anchors.top: researchBar.bottom; width: parent.width; height: 60 }
             Strip { id: tutorial; objectName: "tutorialStrip"; anchors.top: energy.bottom; room: 25 }
             Strip { id: ads; objectName: "adStrip"; anchors.top: tutorial.bottom; room: 35 }
-            Item { objectName: "sideBar"; anchors { top: ads.bottom; bottom: parent.bottom } width: parent.width }
+            Strip { id: live; objectName: "liveStrip"; anchors.top: ads.bottom; room: 35 }
+            Item { objectName: "sideBar"; anchors { top: live.bottom; bottom: parent.bottom } width: parent.width }
 
             Rectangle {
                 x: Theme.sideBarOnRight ? 0 : parent.width - width

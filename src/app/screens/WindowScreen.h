@@ -15,6 +15,9 @@ public:
     void Refresh() override;
 
     WIDGET(Number, CanvasWidth)
+    /// The edges of the safe area, in shares of the width.
+    WIDGET(Number, SafeLeft)
+    WIDGET(Number, SafeRight)
     WIDGET(Image, Accent)
     WIDGET(Group, SideBar)
     WIDGET(Group, SideBarOnRight)

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QScreen>
 #include <chrono>
 #include <utility>
 
@@ -46,6 +47,15 @@ void QtDevice::SetWindowMode(WindowMode mode)
         return;
     // A desktop compositor knows one kind of full screen, which serves for both modes.
     window->setVisibility(mode == WindowMode::Windowed ? QWindow::Windowed : QWindow::FullScreen);
+}
+
+Span QtDevice::SafeArea() const
+{
+    if (!window || window->visibility() != QWindow::FullScreen)
+        return {};
+    const QRectF whole = window->screen()->geometry();
+    const QRectF safe = window->screen()->availableGeometry();
+    return {(safe.left() - whole.left()) / whole.width(), (safe.right() - whole.left()) / whole.width()};
 }
 
 void QtDevice::CaptureScreenshot(const std::string& fileName)

@@ -21,6 +21,7 @@ public:
     void SetClipboardText(const std::string& text) override;
     void OpenLink(const std::string& url) override;
     void SetWindowMode(WindowMode mode) override;
+    Span SafeArea() const override;
     void CaptureScreenshot(const std::string& fileName) override;
 
 private:

@@ -5,7 +5,9 @@
 #include "platform/Random.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/qt/FileLogger.h"
+#include "platform/qt/QtAudio.h"
 #include "platform/qt/QtDevice.h"
+#include "platform/qt/QtHttpClient.h"
 #include "platform/qt/QtSettings.h"
 
 namespace zendrik {
@@ -22,6 +24,8 @@ struct QtPlatform {
     QtConfig config{dataFolder};
     QtPreferences preferences{dataFolder};
     QtDevice device{dataFolder};
+    QtAudio audio{};
+    QtHttpClient http{};
     QtAssets assets{};
     HouseAds ads{};
     PosixFileSystem files{QFile::encodeName(dataFolder.absolutePath()).toStdString()};
@@ -33,6 +37,8 @@ struct QtPlatform {
         .config = config,
         .preferences = preferences,
         .device = device,
+        .audio = audio,
+        .http = http,
         .assets = assets,
         .ads = ads,
         .files = files,
