@@ -32,5 +32,27 @@ TEST_F(ControllerTest, LongCooldownsKeepTrueTime)
     EXPECT_EQ(globalData().SolitaireCooldown, 0);
 }
 
+TEST_F(ControllerTest, OnlyAVersionThatBeginsWith09StopsTheAutosave)
+{
+    app.version = "0.9.4";
+    Wait(11);
+    EXPECT_FALSE(globalData().Offline.IsSet());
+
+    app.version = "1.0.9";
+    Frame();
+    EXPECT_TRUE(globalData().Offline.IsSet());
+}
+
+TEST_F(ControllerTest, AHiccupIsCutShortAndASleepCountsAsTimeAway)
+{
+    Frame(2);
+    EXPECT_THAT(globalData().Playtime, IsAbout(1.0 / 3));
+
+    const DateTime fellAsleep = fakes.clock.Now();
+    Frame(600);
+    EXPECT_THAT(globalData().Playtime, IsAbout(1.0 / 3));
+    EXPECT_EQ(data().Offline, fellAsleep);
+}
+
 } // namespace
 } // namespace zendrik
