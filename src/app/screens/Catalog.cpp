@@ -48,6 +48,7 @@
 #include "ui/screens/LiveStreamScreen.h"
 #include "ui/screens/SettingsPopUpsScreen.h"
 #include "ui/screens/SocialsScreen.h"
+#include "ui/screens/SaveSettingsScreen.h"
 #include "ui/screens/SideBarScreen.h"
 
 namespace zendrik {
@@ -199,6 +200,7 @@ std::vector<ScreenEntry> Catalog()
         InScene<SolitaireScreen>(Scene::Solitaire, Slot::Whole, "premium/screens/SolitaireView.qml"),
 
         // Settings
+        Page<SaveSettingsScreen>(Panel::SettingsSaving, "ui/screens/SaveSettingsView.qml"),
         Page<GameSettingsScreen>(Panel::SettingsGame, "ui/screens/GameSettingsView.qml"),
         Page<GameSettingsScreen>(Panel::SettingsKeybind, "ui/screens/KeybindsView.qml"),
         Page<SocialsScreen>(Panel::Socials, "ui/screens/SocialsView.qml"),
