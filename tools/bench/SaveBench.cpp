@@ -4,6 +4,7 @@
 #include "persistence/SaveSystem.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "support/FakePlatform.h"
+#include "support/ProjectFiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +31,11 @@ void Fill(auto& field, std::mt19937& random)
 
 PlayerData LateSave()
 {
+    return ReadTestSave("late-tubes").player;
+}
+
+PlayerData LongestSave()
+{
     PlayerData player;
     std::mt19937 random(1);
     Fill(player, random);
@@ -41,26 +47,27 @@ SaveEnvelope Envelope()
     return {"zendrik-save-phrase-0001", "zendrik-vector01"};
 }
 
-void SaveWrite(benchmark::State& state)
+void SaveWrite(benchmark::State& state, const PlayerData& player)
 {
     const SaveEnvelope envelope = Envelope();
-    const PlayerData player = LateSave();
     for (auto _ : state)
         benchmark::DoNotOptimize(envelope.Save(player));
     state.counters["bytes"] = static_cast<double>(envelope.Save(player).size());
 }
-BENCHMARK(SaveWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveWrite, Late, LateSave())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveWrite, Longest, LongestSave())->Unit(benchmark::kMillisecond);
 
-void SaveRead(benchmark::State& state)
+void SaveRead(benchmark::State& state, const PlayerData& player)
 {
     const SaveEnvelope envelope = Envelope();
-    const std::string text = envelope.Save(LateSave());
+    const std::string text = envelope.Save(player);
     for (auto _ : state)
         benchmark::DoNotOptimize(envelope.Load<PlayerData>(text));
 }
-BENCHMARK(SaveRead)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveRead, Late, LateSave())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveRead, Longest, LongestSave())->Unit(benchmark::kMillisecond);
 
-/// The title menu's start on the real disk, with a late save and a full set of backups.
+/// The title menu's start on the real disk, with the longest save and a full set of backups.
 void TitleMenuStart(benchmark::State& state)
 {
     std::string folder = std::filesystem::temp_directory_path() / "zendrik-XXXXXX";
@@ -69,7 +76,7 @@ void TitleMenuStart(benchmark::State& state)
     Application app(fakes.platform);
     app.saveSystem = std::make_unique<SaveSystem>(files, fakes.log, fakes.config);
 
-    const std::string text = Envelope().Save(LateSave());
+    const std::string text = Envelope().Save(LongestSave());
     app.saveSystem->SaveText(text, SavePaths::PlayerDataPath);
     for (int i = 0; i < MaxBackups; ++i)
         app.saveSystem->SaveBackup(text);
