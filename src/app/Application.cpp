@@ -6,6 +6,8 @@
 #include "persistence/SaveSystem.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
+#include "platform/CloudService.h"
+#include "platform/CredentialStore.h"
 #include "premium/AdManager.h"
 #include "premium/solitaire/Solitaire.h"
 
@@ -121,6 +123,12 @@ void Application::Resume()
 
 void Application::FinishPendingWork()
 {
+    constexpr double SecondsForReplies = 4;
+
+    // In this order, each may start the next: a password a log-in, and a log-in the write of its record.
+    platform.credentials.Finish(SecondsForReplies);
+    platform.cloud.Finish(SecondsForReplies);
+    platform.credentials.Finish(SecondsForReplies);
     saveSystem->WaitForWrites();
 }
 

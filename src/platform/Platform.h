@@ -6,7 +6,9 @@ class Advertising;
 class Assets;
 class Audio;
 class Clock;
+class CloudService;
 class Config;
+class CredentialStore;
 class Device;
 class FileSystem;
 class HttpClient;
@@ -24,6 +26,8 @@ struct Platform {
     Device& device;
     Audio& audio;
     HttpClient& http;
+    CloudService& cloud;
+    CredentialStore& credentials;
     Assets& assets;
     Advertising& ads;
     FileSystem& files;

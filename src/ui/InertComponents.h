@@ -1,6 +1,7 @@
 #pragma once
 
-// What other platforms' builds would fill in: a chat presence, store hooks and a browser's dialogs. Here they do nothing.
+// What other platforms' builds would fill in: a chat presence, store hooks and a browser's dialogs. Here they do
+// nothing.
 
 #include "core/Feature.h"
 
@@ -49,7 +50,10 @@ struct SocketAccess {
 };
 
 struct WebNativeDialog {
-    static std::string OpenNativeStringDialog(const std::string& /*title*/, std::string defaultValue) { return defaultValue; }
+    static std::string OpenNativeStringDialog(const std::string& /*title*/, std::string defaultValue)
+    {
+        return defaultValue;
+    }
     static void SetUpOverlayDialog(const std::string&, const std::string&, const std::string&, const std::string&) {}
     static bool IsOverlayDialogActive() { return false; }
     static bool IsOverlayDialogCanceled() { return false; }

@@ -3,14 +3,15 @@
 #include "platform/Assets.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
-#include "platform/HttpClient.h"
 #include "platform/Config.h"
 #include "platform/Device.h"
+#include "platform/HttpClient.h"
 #include "platform/Logger.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "support/FakeAds.h"
+#include "support/FakeCloud.h"
 #include "support/FakeFiles.h"
 
 #include <map>
@@ -113,6 +114,8 @@ struct FakePlatform {
     FakeDevice device;
     FakeAudio audio;
     FakeHttp http;
+    FakeCloud cloud;
+    FakeCredentials credentials;
     FakeAssets assets;
     FakeAds ads;
     FakeFiles files{clock};
@@ -126,6 +129,8 @@ struct FakePlatform {
         .device = device,
         .audio = audio,
         .http = http,
+        .cloud = cloud,
+        .credentials = credentials,
         .assets = assets,
         .ads = ads,
         .files = files,

@@ -46,10 +46,10 @@
 #include "ui/screens/BannersScreen.h"
 #include "ui/screens/GameSettingsScreen.h"
 #include "ui/screens/LiveStreamScreen.h"
-#include "ui/screens/SettingsPopUpsScreen.h"
-#include "ui/screens/SocialsScreen.h"
 #include "ui/screens/SaveSettingsScreen.h"
+#include "ui/screens/SettingsPopUpsScreen.h"
 #include "ui/screens/SideBarScreen.h"
+#include "ui/screens/SocialsScreen.h"
 
 namespace zendrik {
 namespace {

@@ -10,7 +10,19 @@ namespace zendrik {
 class Screen;
 
 /// The places of Window.qml that views are put in, from back to front.
-enum class Slot { Backdrop, Content, EnergyReadOut, ResearchBar, TutorialStrip, AdStrip, LiveStrip, SideBar, Banners, Whole, Top };
+enum class Slot {
+    Backdrop,
+    Content,
+    EnergyReadOut,
+    ResearchBar,
+    TutorialStrip,
+    AdStrip,
+    LiveStrip,
+    SideBar,
+    Banners,
+    Whole,
+    Top
+};
 
 /// When and where a screen is shown, and by which view.
 struct ScreenEntry {

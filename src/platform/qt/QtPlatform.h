@@ -6,6 +6,8 @@
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/qt/FileLogger.h"
 #include "platform/qt/QtAudio.h"
+#include "platform/qt/QtCloudService.h"
+#include "platform/qt/QtCredentialStore.h"
 #include "platform/qt/QtDevice.h"
 #include "platform/qt/QtHttpClient.h"
 #include "platform/qt/QtSettings.h"
@@ -26,6 +28,8 @@ struct QtPlatform {
     QtDevice device{dataFolder};
     QtAudio audio{};
     QtHttpClient http{};
+    QtCloudService cloud{config.Value("cloud/url"), config.Value("cloud/title")};
+    QtCredentialStore credentials{};
     QtAssets assets{};
     HouseAds ads{};
     PosixFileSystem files{QFile::encodeName(dataFolder.absolutePath()).toStdString()};
@@ -39,6 +43,8 @@ struct QtPlatform {
         .device = device,
         .audio = audio,
         .http = http,
+        .cloud = cloud,
+        .credentials = credentials,
         .assets = assets,
         .ads = ads,
         .files = files,

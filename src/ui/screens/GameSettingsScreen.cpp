@@ -36,7 +36,8 @@ GameSettingsScreen::GameSettingsScreen(Game& game) : FeatureScreen(game)
     const auto threshold = [this] { return MixedThresholds[globalData().mixedNotation].label; };
     const auto frameRate = [this] { return ToFixed(globalData().fpsTarget, 0); };
     Options.Add<SettingRow>(game, &Settings::Notation, notation, "Notation", "energy/0");
-    mixedNotationSetting = &Options.Add<SettingRow>(game, &Settings::MixedNotation, threshold, "Scientific From", "blueenergy/0").Change;
+    mixedNotationSetting =
+        &Options.Add<SettingRow>(game, &Settings::MixedNotation, threshold, "Scientific From", "blueenergy/0").Change;
     Options.Add<SettingRow>(game, &Settings::FPS, frameRate, "FPS", "glyphs/play");
     for (const Switch& option : Switches)
         Options.Add<SettingRow>(game, option.setting, option.title, option.picture);

@@ -20,7 +20,8 @@ SaveSettingsScreen::SaveSettingsScreen(Game& game) : FeatureScreen(game)
 
 void SaveSettingsScreen::Refresh()
 {
-    GameTimeText.SetText("Active: " + Methods::FormatTime2(globalData().Playtime) + "\nTotal: " + Methods::FormatTime2(globalData().PlaytimeTotal));
+    GameTimeText.SetText("Active: " + Methods::FormatTime2(globalData().Playtime)
+                         + "\nTotal: " + Methods::FormatTime2(globalData().PlaytimeTotal));
     FullResetPanel.SetShown(game.settings.IsFullResetPanelShown());
 }
 

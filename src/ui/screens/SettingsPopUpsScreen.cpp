@@ -39,7 +39,9 @@ void SettingsPopUpsScreen::RefreshStartSettings()
     FpsButton.SetText("FPS: " + ToFixed(options.fpsTarget, 0));
     NotationButton.SetText(Methods::Join(NotationLabels[options.notation], "Notation"));
     CraftingFlashingButton.SetText("Crafting Flashing: " + Methods::OnOff(options.CraftingFlashing));
-    MonospaceButton.SetText("Toggle monospace for texts that use notation (removes text shaking but makes some text look odd):\n " + Methods::OnOff(options.Monospace));
+    MonospaceButton.SetText(
+        "Toggle monospace for texts that use notation (removes text shaking but makes some text look odd):\n "
+        + Methods::OnOff(options.Monospace));
 }
 
 } // namespace zendrik

@@ -17,8 +17,14 @@ constexpr auto Destinations = Table<Destination>({
     {.link = Link::Forum, .title = "Forum", .detail = "Tips, questions and news", .picture = "socials/forum"},
     {.link = Link::Photos, .title = "Pictures", .detail = "Glimpses of what is next", .picture = "socials/photos"},
     {.link = Link::Videos, .title = "Our Videos", .detail = "Streams from the makers", .picture = "socials/videos"},
-    {.link = Link::CreatorVideos, .title = "Creator Videos", .detail = "Watch someone else play", .picture = "socials/creator"},
-    {.link = Link::Privacy, .title = "Privacy Policy", .detail = "What happens with your data", .picture = "socials/privacy"},
+    {.link = Link::CreatorVideos,
+     .title = "Creator Videos",
+     .detail = "Watch someone else play",
+     .picture = "socials/creator"},
+    {.link = Link::Privacy,
+     .title = "Privacy Policy",
+     .detail = "What happens with your data",
+     .picture = "socials/privacy"},
 });
 
 } // namespace
