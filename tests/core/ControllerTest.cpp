@@ -48,10 +48,10 @@ TEST_F(ControllerTest, AHiccupIsCutShortAndASleepCountsAsTimeAway)
     Frame(2);
     EXPECT_THAT(globalData().Playtime, IsAbout(1.0 / 3));
 
-    const DateTime fellAsleep = fakes.clock.Now();
+    globalData().OfflineProgressCheck = true;
     Frame(600);
     EXPECT_THAT(globalData().Playtime, IsAbout(1.0 / 3));
-    EXPECT_EQ(data().Offline, fellAsleep);
+    EXPECT_THAT(globalData().PlaytimeTotal, IsAbout(600 + 1.0 / 3, 1e-6));
 }
 
 } // namespace
