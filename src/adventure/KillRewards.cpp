@@ -6,6 +6,7 @@
 #include "adventure/Simulations.h"
 #include "adventure/Skilling.h"
 #include "adventure/Zones.h"
+#include "core/Earnings.h"
 #include "layers/Dark.h"
 #include "layers/Fire.h"
 #include "layers/Ice.h"
@@ -115,9 +116,7 @@ bool KillRewards::Roll(LargeNumber chance) const
 
 void KillRewards::PayEnergy(LargeNumber energy)
 {
-    data().Energy += energy;
-    data().PrestigeEnergy += energy;
-    data().TotalEnergy += energy;
+    EarnEnergy(data(), energy);
     numbers.Spawn(NumberKind::Reward, energy);
 }
 

@@ -2,6 +2,7 @@
 
 #include "adventure/Adventure.h"
 #include "app/Application.h"
+#include "core/Earnings.h"
 #include "core/Game.h"
 #include "core/Repair.h"
 #include "layers/Fire.h"
@@ -120,12 +121,8 @@ void Controller::RepairAmounts()
 
 void Controller::AccrueEnergy()
 {
-    if (data->ItemPromotion == ContentLayer::Tubes)
-        return;
-    const LargeNumber gain = EnergyPerSecond() * game.GameDeltaTime;
-    data->Energy += gain;
-    data->PrestigeEnergy += gain;
-    data->TotalEnergy += gain;
+    if (data->ItemPromotion != ContentLayer::Tubes)
+        EarnEnergy(*data, EnergyPerSecond() * game.GameDeltaTime);
 }
 
 void Controller::CountRealTime()

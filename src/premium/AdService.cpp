@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "platform/Config.h"
 #include "platform/Logger.h"
+#include "premium/AdTimers.h"
 #include "premium/DiamondUpgrades.h"
 #include "premium/IAPManager.h"
 #include "premium/RewardedAdWrapper.h"
@@ -63,9 +64,7 @@ void AdService::OnUpdate()
         return;
     const Game& game = *app.game;
     const double step = game.RealDeltaTime;
-    Data& data = *game.controller.data;
-    for (Timer* timer : {&data.CraftingResearchAdTimer, &data.FireBurningAdTimer})
-        *timer = std::max(0.0, *timer - step);
+    RunAdTimers(*game.controller.data, step);
     AdRewardTimer += game.shop.AdPerkOn(AdPerk::DoubleFrequency) ? 2 * step : step;
     for (const auto& slot : rewardedAds)
         slot->OnUpdate(step);

@@ -4,12 +4,6 @@ namespace zendrik {
 namespace {
 
 template <auto Field>
-LargeNumber Read(const Data& data)
-{
-    return data.*Field;
-}
-
-template <auto Field>
 std::span<int> Levels(PremiumData& premium)
 {
     return premium.*Field;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Data.h"
+#include "core/Measure.h"
 #include "core/PremiumData.h"
 
 #include <span>
@@ -12,8 +12,8 @@ struct DiamondUpgradeKind {
     const char* name;
     const char* desc;
     const char* icon;
-    /// The row unlocks when this reaches `goal`. A flag counts as 1.
-    LargeNumber (*current)(const Data&);
+    /// The row unlocks when this reaches `goal`.
+    Measure current;
     LargeNumber goal = 1;
     /// May hold the layer's `{energy}`, `{golden}`, `{fire}` and `{ice}` tags, and its name as `{items}`.
     const char* goalName;

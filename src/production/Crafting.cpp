@@ -1,5 +1,6 @@
 #include "production/Crafting.h"
 
+#include "core/Earnings.h"
 #include "production/Mastery.h"
 
 namespace zendrik {
@@ -98,8 +99,7 @@ void Crafting::Make(int tier, const Batch& batch)
 {
     Data& record = data();
     Input(tier) -= batch.cost;
-    record.Items[tier] += batch.count;
-    record.ItemsTotal[tier] += batch.count;
+    EarnItems(record, tier, batch.count);
     record.MasteryXP[tier] += batch.masteryXP;
 }
 

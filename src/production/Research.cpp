@@ -1,7 +1,8 @@
 #include "production/Research.h"
 
-#include "layers/Fire.h"
 #include "adventure/Skilling.h"
+#include "core/Earnings.h"
+#include "layers/Fire.h"
 #include "layers/Ice.h"
 #include "premium/IAPManager.h"
 #include "production/Crafting.h"
@@ -96,12 +97,14 @@ LargeNumber Research::LayerSpeed(int tier) const
 
 LargeNumber Research::FlaskSpeed() const
 {
-    return game.accelerators.NormalEffectThis(AcceleratorId::ResearchSpeed) * game.shop.DiamondFlaskUpgradeEffect(FlaskDiamondUpgrade::Assembly);
+    return game.accelerators.NormalEffectThis(AcceleratorId::ResearchSpeed)
+           * game.shop.DiamondFlaskUpgradeEffect(FlaskDiamondUpgrade::Assembly);
 }
 
 LargeNumber Research::TubeSpeed() const
 {
-    LargeNumber speed = game.accelerators.NormalEffectIfUnlocked(AcceleratorId::ResearchSpeed) * game.shop.DiamondTubeUpgradeEffect(TubeDiamondUpgrade::SkillsAndPotions);
+    LargeNumber speed = game.accelerators.NormalEffectIfUnlocked(AcceleratorId::ResearchSpeed)
+                        * game.shop.DiamondTubeUpgradeEffect(TubeDiamondUpgrade::SkillsAndPotions);
     for (SkillId skill : {SkillId::BetterLabs, SkillId::BrainwickClone, SkillId::HighSchoolForEternity})
         speed *= game.skilling.SkillEffect(skill);
     return speed;
@@ -133,7 +136,8 @@ void Research::StartResearch()
 void Research::AdvanceTutorial()
 {
     int& step = data().tutorial;
-    const bool awaited = step == FlasksStep::StartFirstResearch || (step == FlasksStep::StartSecondResearch && CurrentItem() > ItemTier::Red);
+    const bool awaited = step == FlasksStep::StartFirstResearch
+                         || (step == FlasksStep::StartSecondResearch && CurrentItem() > ItemTier::Red);
     if (layer() == ContentLayer::Flasks && awaited)
         ++step;
 }
@@ -168,8 +172,7 @@ void Research::Complete()
     }
     record.Researching = false;
     record.ResearchTime = 0;
-    record.Items[tier] += 1;
-    record.ItemsTotal[tier] += 1;
+    EarnItems(record, tier, 1);
     record.Unlocked[tier] = true;
     game.crafting.SyncPreset();
 }

@@ -5,12 +5,14 @@
 #include "adventure/ShardTags.h"
 #include "adventure/Simulations.h"
 #include "adventure/Skilling.h"
+#include "core/Earnings.h"
 #include "core/Pictures.h"
 #include "core/Strings.h"
 #include "layers/Dark.h"
 #include "layers/Fire.h"
 #include "layers/FlasksAssembly.h"
 #include "layers/Ice.h"
+#include "premium/AdTimers.h"
 #include "production/Crafting.h"
 #include "production/Lab.h"
 #include "progression/Stats.h"
@@ -48,7 +50,7 @@ std::string OfflineCredit::Pay() &&
         data().ResearchTime += seconds;
     if (layer() != ContentLayer::Tubes)
         PayLab();
-    RunAdTimers();
+    RunAdTimers(data(), seconds);
     if (layer() == ContentLayer::Flasks)
         PayAssembly();
     if (layer() == ContentLayer::Tubes)
@@ -65,19 +67,6 @@ int OfflineCredit::ResearchedTiers() const
     return std::min(data().CurrentResearch, TierCount);
 }
 
-void OfflineCredit::AddEnergy(LargeNumber gain)
-{
-    data().Energy += gain;
-    data().PrestigeEnergy += gain;
-    data().TotalEnergy += gain;
-}
-
-void OfflineCredit::AddItems(int tier, LargeNumber gain)
-{
-    data().Items[tier] += gain;
-    data().ItemsTotal[tier] += gain;
-}
-
 void OfflineCredit::ReportTier(int tier, LargeNumber gain, const std::string& tag)
 {
     report += fmt::format("\n{}+{}{}", ColorTag(tier), Notate(gain), tag);
@@ -91,7 +80,7 @@ void OfflineCredit::ReportPlain(LargeNumber gain, const std::string& tag)
 void OfflineCredit::PayLab()
 {
     const LargeNumber energy = Gain(game.lab.EffectTotal(ItemTier::Red));
-    AddEnergy(energy);
+    EarnEnergy(data(), energy);
     report += "+" + Notate(energy) + EnergyTag();
 
     const double redShare = data().CraftingResearchAdTimer > 0 ? AdBoost : 1;
@@ -99,15 +88,9 @@ void OfflineCredit::PayLab()
         const LargeNumber rate =
             game.stats.FastNotAffordable(tier) ? game.stats.Production(tier) : game.crafting.CraftingProduction(tier);
         const LargeNumber gain = Gain(rate) * (tier == ItemTier::Red ? redShare : HigherFlasksShare);
-        AddItems(tier, gain);
+        EarnItems(data(), tier, gain);
         ReportTier(tier, gain, Strings::Flask(tier));
     }
-}
-
-void OfflineCredit::RunAdTimers()
-{
-    for (Timer* timer : {&data().FireBurningAdTimer, &data().CraftingResearchAdTimer})
-        *timer = std::max(*timer - seconds, 0.0);
 }
 
 void OfflineCredit::PayAssembly()
@@ -136,13 +119,13 @@ void OfflineCredit::PayTubes()
         game.adventure.combat.NextMax();
 
     const LargeNumber energy = Gain(game.adventure.BlueEnergyPerSecond());
-    AddEnergy(energy);
+    EarnEnergy(data(), energy);
     report += fmt::format("{}+{}{}</color>", ColorTag(ItemTier::Blue), Notate(energy), EnergyTag());
 
     for (int tier = 0; tier < ResearchedTiers(); ++tier) {
         const LargeNumber gain =
             Gain(game.crafting.CraftingProduction(tier)) * (tier == ItemTier::Red ? 1 : HigherTubesShare);
-        AddItems(tier, gain);
+        EarnItems(data(), tier, gain);
         ReportTier(tier, gain, Strings::Tube(tier) + "</color>");
     }
 

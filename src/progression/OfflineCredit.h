@@ -18,15 +18,12 @@ public:
 private:
     LargeNumber Gain(LargeNumber perSecond) const { return perSecond * seconds * globalData().GameSpeed; }
     int ResearchedTiers() const;
-    void AddEnergy(LargeNumber gain);
-    void AddItems(int tier, LargeNumber gain);
     void BeginGroup() { report += "\n\n"; }
     /// A line in the colour of `tier`.
     void ReportTier(int tier, LargeNumber gain, const std::string& tag);
     void ReportPlain(LargeNumber gain, const std::string& tag);
 
     void PayLab();
-    void RunAdTimers();
     void PayAssembly();
 
     void PayTubes();

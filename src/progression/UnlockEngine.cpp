@@ -1,6 +1,7 @@
 #include "progression/UnlockEngine.h"
 
 #include "core/Maths.h"
+#include "core/Measure.h"
 #include "core/Strings.h"
 #include "layers/Dark.h"
 #include "ui/Navigation.h"
@@ -12,7 +13,6 @@ namespace zendrik {
 namespace {
 
 using Flag = bool& (*)(Data&, GlobalData&);
-using Amount = LargeNumber (*)(const Data&);
 
 template <bool Data::*Field>
 bool& OfLayer(Data& data, GlobalData&)
@@ -33,20 +33,14 @@ bool& DarkOf(Data&, GlobalData& shared)
 }
 
 template <auto Field>
-LargeNumber Read(const Data& data)
-{
-    return data.*Field;
-}
-
-template <auto Field>
 LargeNumber ReadRed(const Data& data)
 {
     return (data.*Field)[ItemTier::Red];
 }
 
-constexpr Amount Energy = Read<&Data::Energy>;
-constexpr Amount GoldenItems = Read<&Data::GoldenItems>;
-constexpr Amount RedItems = ReadRed<&Data::Items>;
+constexpr Measure Energy = Read<&Data::Energy>;
+constexpr Measure GoldenItems = Read<&Data::GoldenItems>;
+constexpr Measure RedItems = ReadRed<&Data::Items>;
 
 constexpr auto Flasks = ContentLayer::Flasks;
 constexpr auto Tubes = ContentLayer::Tubes;
@@ -56,7 +50,7 @@ struct Unlock {
     Flag flag;
     /// The one layer on which the row is tested; every layer without one.
     std::optional<ContentLayer> layer = {};
-    Amount amount;
+    Measure amount;
     LargeNumber threshold;
     /// {0} is the layer's item, {1} its plural.
     const char* banner = nullptr;
@@ -115,11 +109,11 @@ constexpr auto Unlocks = Table<Unlock>({
      .amount = Energy, .threshold = 1e8,
      .banner = PrestigeBanner, .marked = NavEntry::Prestige},
     {.id = UnlockId::Ice, .flag = OfLayer<&Data::IceUnlocked>, .layer = Flasks,
-     .amount = Energy, .threshold = LargeNumber::Scientific(1,
-     1000), .banner = IceBanner, .marked = NavEntry::Ice},
+     .amount = Energy, .threshold = LargeNumber::Scientific(1, 1'000),
+     .banner = IceBanner, .marked = NavEntry::Ice},
     {.id = UnlockId::Ice, .flag = OfLayer<&Data::IceUnlocked>, .layer = Tubes,
-     .amount = Energy, .threshold = LargeNumber::Scientific(1,
-     1250), .banner = IceBanner, .marked = NavEntry::Ice},
+     .amount = Energy, .threshold = LargeNumber::Scientific(1, 1'250),
+     .banner = IceBanner, .marked = NavEntry::Ice},
     {.id = UnlockId::Fire, .flag = OfLayer<&Data::FireUnlocked>, .layer = Flasks,
      .amount = Read<&Data::TimesResearched>, .threshold = 5,
      .banner = FireBanner, .marked = NavEntry::Fire},
