@@ -69,7 +69,7 @@ ScrollArea {
                     opacity: platform.row.Idle.shown ? 0.3 : 0.3 + 0.7 * platform.row.Fill.tint.r
                 }
 
-                Caption { x: 6; y: 4; widget: platform.row.SlotNumber; size: 9; opacity: 0.8 }
+                Caption { x: 6; y: 4; widget: platform.row.SlotNumber; size: Theme.smallSize; bold: true; color: Theme.mix(Theme.readable(widget.color), Theme.text, 0.35) }
 
                 Picture {
                     anchors { right: parent.right; top: parent.top; margins: Theme.smallGap }

@@ -18,6 +18,7 @@ Rectangle {
     Caption {
         anchors { fill: parent; leftMargin: 2; rightMargin: 2 }
         widget: view.screen.BarResearchPercentText
+        opacity: flash.visible ? 0 : 1
         size: 9
         centered: true
         wrap: false

@@ -1,0 +1,231 @@
+#include "drive/ItemSearch.h"
+#include "layers/Dark.h"
+#include "support/PlayTest.h"
+#include "ui/Navigation.h"
+#include "ui/Notifications.h"
+
+#include <QDirIterator>
+#include <QQmlComponent>
+#include <fmt/core.h>
+
+namespace zendrik {
+namespace {
+
+constexpr QSize Phone{1600, 720};
+constexpr QSize Wide{1280, 720};
+constexpr QSize Tablet{1024, 768};
+
+/// The controls that open a pop-up, on whichever page has them.
+constexpr std::array PopUpOpeners{"ChangeAllButton",  "PresetsButton",    "ExplanationButton", "PrestigeButton",
+                                  "FreezeModeButton", "ExplainButton",    "IceAgeStart",       "SettingsButton",
+                                  "InventoryButton",  "DisclaimerButton", "FullResetButton"};
+
+struct Tour {
+    const char* name;
+    const char* save;
+    QSize size;
+    bool sideBarOnRight = false;
+    /// With the longest amounts, and with banners taking their room.
+    bool crowded = false;
+};
+
+void PrintTo(const Tour& tour, std::ostream* out)
+{
+    *out << tour.name;
+}
+
+/// Makes what the player owns read like "999.999MI-QaQdDn".
+void Enrich(SavedGame& save)
+{
+    const LargeNumber longest = LargeNumber::Scientific(9.99999, 3737);
+    const auto fill = [&](auto&... amounts) { (std::fill(amounts.begin(), amounts.end(), longest), ...); };
+
+    for (Data* layer : {&save.player.Flasks, &save.player.Tubes}) {
+        layer->Energy = layer->PrestigeEnergy = layer->TotalEnergy = longest;
+        layer->GoldenItems = layer->GoldenItemsTotal = longest;
+        layer->Fire = layer->FireTotal = layer->Fuel = layer->FuelTotal = layer->Ice = layer->IceTotal = longest;
+        layer->SkillShards = layer->SingularityShards = longest;
+        fill(layer->Items, layer->ItemsTotal, layer->AssemblyJuice, layer->AssemblySamples, layer->TubeArmy,
+             layer->Potions, layer->SkillTubes, layer->SimulationFragments, layer->SimulationPurifiedFragments);
+        layer->CraftingResearchAdTimer = layer->FireBurningAdTimer = 36'000;
+    }
+    for (GlobalData::DarkData* dark : {&save.player.Shared.DarkFlaskData, &save.player.Shared.DarkTubeData}) {
+        dark->DarkUnlocked = true;
+        dark->DarkEnergy = dark->DarkMatter = longest;
+        fill(dark->DarkItems);
+    }
+}
+
+/// Set ZENDRIK_PICTURES to a folder to get a picture of every stop of a tour.
+class EveryScreen : public PlayTest, public testing::WithParamInterface<Tour> {
+protected:
+    QQuickItem& root() const { return *driver->window.rootObject(); }
+
+    bool Offers(const char* name) const
+    {
+        const QQuickItem* control = ItemNamed(root(), name);
+        return control && control->isEnabled();
+    }
+
+    void Inspect(const std::string& stop)
+    {
+        for (QQuickItem* item : ShownItems(root())) {
+            if (item->property("overflowing").toBool())
+                ADD_FAILURE() << stop << ": no room for " << item->objectName().toStdString() << " \""
+                              << item->property("text").toString().toStdString() << '"';
+        }
+        if (const std::string pictures = qgetenv("ZENDRIK_PICTURES").toStdString(); !pictures.empty())
+            driver->Shot(fmt::format("{}/{}-{:02}-{}.png", pictures, GetParam().name, ++stops, stop));
+    }
+
+    void InspectPopUp(const std::string& stop)
+    {
+        Inspect(stop);
+        const QPoint besideThePanel{2, 2};
+        if (ItemNamed(root(), "popUp"))
+            driver->Click(besideThePanel);
+    }
+
+    void InspectPage(const std::string& page)
+    {
+        driver->Wait(0.1);
+        Inspect(page);
+        for (const char* opener : PopUpOpeners) {
+            if (!Offers(opener))
+                continue;
+            driver->TapNamed(opener);
+            InspectPopUp(page + '-' + opener);
+        }
+    }
+
+    void VisitTitleMenu()
+    {
+        for (const char* tab : {"Backups", "Import Save", "Export Save", "Local"}) {
+            driver->Tap(tab);
+            Inspect(fmt::format("Title-{}", tab));
+        }
+    }
+
+    void VisitPages()
+    {
+        Navigation& navigation = game().navigation;
+        const auto isOffered = [&](std::optional<NavEntry> entry) {
+            for (; entry; entry = NavigationTree[*entry].parent) {
+                if (navigation.IsHidden(*entry) || !navigation.IsEnabled(*entry))
+                    return false;
+            }
+            return true;
+        };
+        for (const NavEntry entry : Enumerate<NavEntry, NavEntryCount>()) {
+            const bool isPage = NavigationTree[entry].panel != Panel::None;
+            // The side bar hides the keybinds' page from every save.
+            if (!isPage || !(isOffered(entry) || entry == NavEntry::Keybinds))
+                continue;
+            navigation.Press(entry);
+            InspectPage(std::string(NavigationTree[entry].label));
+            if (entry == NavEntry::Arena)
+                VisitArenaTabs();
+        }
+    }
+
+    void VisitArenaTabs()
+    {
+        for (const char* tab : {"TubeAdventureZoneButton", "TubeAdventureStatsButton"}) {
+            driver->TapNamed(tab);
+            Inspect(tab);
+        }
+    }
+
+    void VisitFarMap()
+    {
+        driver->Go("The Map");
+        driver->Tap("Zoom Out");
+        Inspect("FarMap");
+        for (const ContentLayer layer : {ContentLayer::Flasks, ContentLayer::Tubes}) {
+            if (!game().dark.Record(layer).DarkUnlocked)
+                continue;
+            game().dark.NavigateDark(layer);
+            InspectPage("Dark");
+            driver->Go("The Map");
+        }
+    }
+
+    void VisitAdsAndTimeAway()
+    {
+        if (Offers("AdPanel")) {
+            driver->TapNamed("AdPanel");
+            InspectPopUp("AdRewards");
+        }
+        globalData().OfflineProgressCheck = globalData().OfflineProgressPopUp = true;
+        driver->Away(3600);
+        InspectPopUp("TimeAway");
+    }
+
+    void VisitCardTable()
+    {
+        driver->Go("Daily Solitaire");
+        Inspect("SolitaireInvitation");
+        driver->TapNamed("GoToSolitaireButton");
+        driver->Wait(1.2);
+        Inspect("Solitaire");
+    }
+
+private:
+    int stops = 0;
+};
+
+TEST_P(EveryScreen, OpensWithoutAWarningAndHasRoomForItsTexts)
+{
+    const Tour& tour = GetParam();
+    SavedGame save = ReadTestSave(tour.save);
+    save.player.Shared.SwitchNavigationSizes = tour.sideBarOnRight;
+    save.player.Shared.CloseFireFlasksUnlock = save.player.Shared.ClosedAcceleratorGenerators = true;
+    if (tour.crowded)
+        Enrich(save);
+    WriteSaveFiles(save, options.dataFolder.toStdString());
+    options.size = tour.size;
+
+    Launch();
+    VisitTitleMenu();
+    driver->Play();
+    if (tour.crowded)
+        game().notifications.AddNotificationForce(BannerColor::Blue, "Something new has been unlocked!");
+    VisitPages();
+    if (globalData().MapUnlocked)
+        VisitFarMap();
+    VisitAdsAndTimeAway();
+    if (globalData().DailySolitaireUnlocked)
+        VisitCardTable();
+}
+
+constexpr auto Tours = std::to_array<Tour>({
+    {.name = "NewFlasksPhone", .save = "new-player", .size = Phone},
+    {.name = "EarlyFlasksWide", .save = "first-diamonds", .size = Wide, .sideBarOnRight = true},
+    {.name = "GoldenFlasksTablet", .save = "golden-flasks", .size = Tablet},
+    {.name = "LateFlasksPhone", .save = "dark-flasks", .size = Phone, .crowded = true},
+    {.name = "LateFlasksWide", .save = "dark-flasks", .size = Wide},
+    {.name = "LateFlasksTablet", .save = "dark-flasks", .size = Tablet, .sideBarOnRight = true, .crowded = true},
+    {.name = "EarlyTubesPhone", .save = "first-army", .size = Phone, .sideBarOnRight = true},
+    {.name = "EarlyTubesTablet", .save = "first-skills", .size = Tablet},
+    {.name = "LateTubesPhone", .save = "late-tubes", .size = Phone, .sideBarOnRight = true, .crowded = true},
+    {.name = "LateTubesWide", .save = "late-tubes", .size = Wide},
+    {.name = "LateTubesTablet", .save = "late-tubes", .size = Tablet, .crowded = true},
+});
+
+INSTANTIATE_TEST_SUITE_P(Tours, EveryScreen, testing::ValuesIn(Tours), testing::PrintToStringParamName());
+
+using EveryView = PlayTest;
+
+TEST_F(EveryView, Compiles)
+{
+    QQmlEngine* engine = Launch().window.engine();
+    int views = 0;
+    for (QDirIterator file(":/views", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext(); ++views) {
+        const QQmlComponent view(engine, QUrl("qrc" + file.next()));
+        EXPECT_TRUE(view.isReady()) << view.errorString().toStdString();
+    }
+    EXPECT_GT(views, 0);
+}
+
+} // namespace
+} // namespace zendrik
