@@ -18,7 +18,8 @@ Card {
         property alias picture: mark.picture
 
         width: parent.width / 2 - 18
-        height: parent.height
+        height: 21
+        anchors.verticalCenter: parent.verticalCenter
         size: Theme.smallSize
 
         Picture { id: mark; x: -15; size: 13; anchors.verticalCenter: parent.verticalCenter }

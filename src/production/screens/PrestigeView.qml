@@ -197,12 +197,12 @@ Page {
                 Column {
                     anchors { left: item.right; right: parent.right; verticalCenter: parent.verticalCenter; margins: 3 }
 
-                    Caption { widget: box.row.Current; width: parent.width; height: 26; bold: true }
+                    Caption { widget: box.row.Current; width: parent.width; height: 24; bold: true }
 
                     Caption {
                         widget: box.row.Production
                         width: parent.width
-                        height: 14
+                        height: Math.min(implicitHeight, 21)
                         size: Theme.smallSize
                         baseColor: Theme.secondaryText
                     }
