@@ -66,18 +66,17 @@ LargeNumber Potions::SumPotions() const
 
 LargeNumber Potions::BrewSpeed() const
 {
-    const Skilling& skills = game.skilling;
-    return skills.SkillEffect(SkillId::Diversification) * skills.SkillEffect(SkillId::ChemistryTeacher)
-           * skills.SkillEffect(SkillId::SupernaturalIngredients) * skills.SkillEffect(SkillId::WitchcraftRituals)
-           * game.simulations.UpgradeEffect(SimulationUpgradeId::BrewSpeed) * game.shop.DiamondTubeUpgradeEffect(TubeDiamondUpgrade::SkillsAndPotions);
+    using enum SkillId;
+    return game.skilling.SkillEffects({Diversification, ChemistryTeacher, SupernaturalIngredients, WitchcraftRituals})
+           * game.simulations.UpgradeEffect(SimulationUpgradeId::BrewSpeed)
+           * game.shop.DiamondTubeUpgradeEffect(TubeDiamondUpgrade::SkillsAndPotions);
 }
 
 LargeNumber Potions::BrewResult() const
 {
-    const Skilling& skills = game.skilling;
-    return skills.SkillEffect(SkillId::TheAlchemist) * skills.SkillEffect(SkillId::ChemistryProfessor)
-           * skills.SkillEffect(SkillId::DarkMatterPotions)
-           * skills.SkillEffect(SkillId::PracticeOfMutation) * game.shop.DiamondTubeUpgradeEffect(TubeDiamondUpgrade::SkillsAndPotions);
+    using enum SkillId;
+    return game.skilling.SkillEffects({TheAlchemist, ChemistryProfessor, DarkMatterPotions, PracticeOfMutation})
+           * game.shop.DiamondTubeUpgradeEffect(TubeDiamondUpgrade::SkillsAndPotions);
 }
 
 Recipe Potions::BrewCost(Potion potion) const

@@ -34,8 +34,9 @@ LargeNumber Simulations::FetchBoost(int zone) const
 {
     const int level = data().SimulationRewardLevels[zone];
     return zones[zone].rewardFactor.Get(level, [level] { return Pow(RewardPerLevel, level); })
-           * UpgradeEffect(SimulationUpgradeId::FetchGains)
-           * game.skilling.SkillEffect(SkillId::QuantumComputers) * (game.ice.IsOn(TubeIceUpgrade::SimulationFragments) ? IceFetchBoost : 1) * game.shop.DiamondTubeUpgradeEffect(TubeDiamondUpgrade::Simulations);
+           * UpgradeEffect(SimulationUpgradeId::FetchGains) * game.skilling.SkillEffect(SkillId::QuantumComputers)
+           * (game.ice.IsOn(TubeIceUpgrade::SimulationFragments) ? IceFetchBoost : 1)
+           * game.shop.DiamondTubeUpgradeEffect(TubeDiamondUpgrade::Simulations);
 }
 
 LargeNumber Simulations::FetchReward(int zone) const
@@ -123,10 +124,12 @@ LargeNumber Simulations::TotalPurifiedFragments() const
 
 LargeNumber Simulations::SingularityShardBoost() const
 {
-    const Skilling& skills = game.skilling;
-    return game.adventure.army.YourArmy(ArmyStat::QuestShards) * skills.SkillEffect(SkillId::TheMatrix) * skills.SkillEffect(SkillId::ProSimulator)
-           * skills.SkillEffect(SkillId::SkillMutation) * game.potions.PotionEffect(Potion::SingularityShards)
-           * UpgradeEffect(SimulationUpgradeId::SingularityShards) * game.shop.DiamondTubeUpgradeEffect(TubeDiamondUpgrade::Simulations);
+    using enum SkillId;
+    return game.adventure.army.YourArmy(ArmyStat::QuestShards)
+           * game.skilling.SkillEffects({TheMatrix, ProSimulator, SkillMutation})
+           * game.potions.PotionEffect(Potion::SingularityShards)
+           * UpgradeEffect(SimulationUpgradeId::SingularityShards)
+           * game.shop.DiamondTubeUpgradeEffect(TubeDiamondUpgrade::Simulations);
 }
 
 LargeNumber Simulations::SingularityShardConversion() const

@@ -120,6 +120,29 @@ TEST_F(CombatTest, TheAutomaticAdvanceGoesAsFarAsIsSafe)
     }
 }
 
+TEST_F(CombatTest, TheFirstArmyWinsOnlyIfItIsLeftToRest)
+{
+    const auto fightFor = [this](int seconds) {
+        constexpr int StepsPerSecond = 32;
+        for (int step = 0; step < seconds * StepsPerSecond; ++step)
+            Step(1.0 / StepsPerSecond);
+    };
+    Muster(6);
+    data().YouCurrentHP = 0;
+    data().autoMove = true;
+    fightFor(120);
+    EXPECT_GT(combat.Events().defeats, 10);
+    EXPECT_EQ(zones.TotalKills(), 0);
+
+    combat.AutoMove();
+    combat.Reset();
+    fightFor(24);
+    combat.Next();
+    fightFor(61);
+    EXPECT_EQ(zones.TotalKills(), 5);
+    EXPECT_EQ(zones.HighestStage(), 2);
+}
+
 TEST_F(CombatTest, ACriticalKillCountsTenfoldAndDropsOnlyAfterTheTutorialsStep)
 {
     Muster(100);
@@ -170,7 +193,8 @@ TEST_F(CombatTest, NumbersFloatOnlyWhileTheArenaIsShown)
 
     game.navigation.Go(NavEntry::Arena);
     Exchange();
-    EXPECT_THAT(numbers, testing::ElementsAre(Field(&DamageNumber::amount, IsAbout(98.9)), Field(&DamageNumber::age, -0.5)));
+    EXPECT_THAT(numbers,
+                testing::ElementsAre(Field(&DamageNumber::amount, IsAbout(98.9)), Field(&DamageNumber::age, -0.5)));
     Step(0.5);
     EXPECT_THAT(numbers, testing::ElementsAre(Field(&DamageNumber::kind, NumberKind::Reward)));
     game.navigation.Go(NavEntry::Research);

@@ -15,14 +15,14 @@ bool IsChance(ArmyStat stat)
     return stat == ArmyStat::DropChance || stat == ArmyStat::CriticalChance;
 }
 
-std::string Percent(LargeNumber chance)
+std::string FinePercent(LargeNumber chance)
 {
     return ToFixed(chance * 100, 3) + "%";
 }
 
 std::string ChanceText(LargeNumber chance)
 {
-    return chance >= 1 ? "100.000% (Hardcapped)" : Percent(chance);
+    return chance >= 1 ? "100.000% (Hardcapped)" : FinePercent(chance);
 }
 
 /// An amount of the stat that a kind of tube feeds.
@@ -30,7 +30,7 @@ std::string AmountText(const NumberStyle& style, ArmyStat stat, LargeNumber amou
 {
     if (stat == ArmyStat::Attack || stat == ArmyStat::Protection)
         return Methods::Notate(style, amount, Whole);
-    return IsChance(stat) ? Percent(amount) : Methods::Notate(style, amount) + "x";
+    return IsChance(stat) ? FinePercent(amount) : Methods::Notate(style, amount) + "x";
 }
 
 enum class Figure { Attack, Protection, HP, Regen, DropChance, ShardGains, KillCount, AttackTime, EnemySpawnTime };
@@ -109,11 +109,10 @@ void ArmyTab::Refresh()
     const Army& army = game.adventure.army;
     ArmyStatsList.Refresh();
     DeploySlider.SetValue(army.DeploySlider());
-    DeployPercent.SetText(ToFixed(army.DeploySlider() * 100.0, 0) + "%");
-    DeployButton.SetText(fmt::format("Deploy Tubes!\n+{}\n{}\nCost: -{} {}",
-                                     AmountText(Style(), StatOfKind(army.TubeSelected), army.DeployGain()),
-                                     ArmyNames[army.TubeSelected], Notate(army.DeployAmount(), Whole),
-                                     Strings::Sprite("TubeSheet", army.TubeSelected)));
+    DeployPercent.SetText(Methods::Percent(army.DeploySlider()));
+    DeployButton.SetText(fmt::format(
+        "Deploy Tubes!\n+{}\n{}\nCost: -{} {}", AmountText(Style(), StatOfKind(army.TubeSelected), army.DeployGain()),
+        ArmyNames[army.TubeSelected], Notate(army.DeployAmount(), Whole), Strings::Tube(army.TubeSelected)));
     DeployButton.SetAffordable(army.DeployAmount() > 0);
 }
 
@@ -133,7 +132,8 @@ void ZoneRow::Refresh()
     if (Locked.SetShown(!zones.IsOpen(zone)))
         Current.SetText(fmt::format("Beat Stage {} {}", Zones::ZoneRequirement(zone), ZoneNames[zone - 1]));
     else
-        Current.SetText(fmt::format("{} S{} | S{}", ZoneNames[zone], data().CurrentStage[zone], data().HighestStage[zone]));
+        Current.SetText(
+            fmt::format("{} S{} | S{}", ZoneNames[zone], data().CurrentStage[zone], data().HighestStage[zone]));
 }
 
 class StatRow : public FeatureScreen {

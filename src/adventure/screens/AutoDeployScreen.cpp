@@ -9,13 +9,7 @@
 namespace zendrik {
 namespace {
 
-constexpr Color MaxedGold{1, 235 / 255.F, 4 / 255.F};
 constexpr double RateStep = 0.01;
-
-std::string Percent(float rate)
-{
-    return ToFixed(rate * 100.0, 0) + "%";
-}
 
 } // namespace
 
@@ -78,7 +72,8 @@ AutoDeployScreen::AutoDeployScreen(Game& game) : FeatureScreen(game)
     AutoDeploySlider.SetRange(0, 1, RateStep);
     AutoDeploySlider.OnMove([&deployers](double rate) { deployers.ChangeAutoDeployRates(static_cast<float>(rate)); });
     AllAutoDeploySlider.SetRange(0, 1, RateStep);
-    AllAutoDeploySlider.OnMove([&deployers](double rate) { deployers.ChangeAllAutoDeployRates(static_cast<float>(rate)); });
+    AllAutoDeploySlider.OnMove(
+        [&deployers](double rate) { deployers.ChangeAllAutoDeployRates(static_cast<float>(rate)); });
     ToggleAllButton.OnPress([&deployers] { deployers.ToggleAllAutoDeploy(); });
     AutoDeployToggle.OnPress([&deployers] { deployers.ToggleAutoDeploy(); });
     AutoDeployUpgrade.OnPress([&deployers] { deployers.UpgradeAutoDeploy(); });
@@ -91,7 +86,7 @@ void AutoDeployScreen::Refresh()
 
     AutoDeploys.Refresh();
     AllAutoDeploySlider.SetValue(deployers.AllAutoDeploySlider());
-    AutoDeployChangeAllRateText.SetText("Change All Sliders:\n" + Percent(deployers.AllAutoDeploySlider()));
+    AutoDeployChangeAllRateText.SetText("Change All Sliders:\n" + Methods::Percent(deployers.AllAutoDeploySlider()));
     if (AutoDeployInformation.SetShown(data().AutoDeployUnlocked[kind])) {
         RefreshSelected(kind);
         RefreshUpgrade(kind);
@@ -108,7 +103,7 @@ void AutoDeployScreen::RefreshSelected(int kind)
     StockText.SetText("In Stock\n" + Notate(data().Items[kind]));
     ArmyText.SetText("Deployed\n" + Notate(data().TubeArmy[kind]));
     AutoDeploySlider.SetValue(data().AutoDeployRate[kind]);
-    AutoDeployRateText.SetText(Percent(data().AutoDeployRate[kind]));
+    AutoDeployRateText.SetText(Methods::Percent(data().AutoDeployRate[kind]));
     AutoDeployToggle.SetText(Methods::OnOff(data().AutoDeployToggled[kind]));
     AutoDeployToggle.SetSelected(data().AutoDeployToggled[kind]);
 }
@@ -118,7 +113,7 @@ void AutoDeployScreen::RefreshUpgrade(int kind)
     const AutoDeploy& deployers = game.adventure.autoDeploy;
     if (deployers.IsMaxed(kind)) {
         AutoDeployUpgrade.SetText("Max");
-        AutoDeployUpgrade.SetTint(MaxedGold);
+        AutoDeployUpgrade.SetTint(Colors::Amber);
         return;
     }
     AutoDeployUpgrade.SetText("1.01x Faster Deploying\n" + Notate(deployers.AutoDeployCost(kind)) + EnergyTag());

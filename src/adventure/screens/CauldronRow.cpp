@@ -86,14 +86,15 @@ std::string CauldronRow::CostText(State state) const
     }
     if (!state.automated)
         return heading;
-    return heading + TubeLines(game.potions.PotionCostPerSecond(cauldron), {.mantissaDigits = 2, .normalDigits = 1}, "/s");
+    return heading
+           + TubeLines(game.potions.PotionCostPerSecond(cauldron), {.mantissaDigits = 2, .normalDigits = 1}, "/s");
 }
 
 std::string CauldronRow::TubeLines(const Recipe& cost, Digits digits, const char* unit) const
 {
     std::string lines;
     for (const Ingredient& part : cost)
-        lines += (lines.empty() ? "-" : "\n-") + Notate(part.tubes, digits) + Strings::Sprite("TubeSheet", part.tier) + unit;
+        lines += (lines.empty() ? "-" : "\n-") + Notate(part.tubes, digits) + Strings::Tube(part.tier) + unit;
     return lines;
 }
 

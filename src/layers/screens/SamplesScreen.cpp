@@ -10,8 +10,6 @@
 namespace zendrik {
 namespace {
 
-constexpr Color ReadyYellow{1, 235 / 255.F, 4 / 255.F};
-
 bool IsReady(const SampleProcessor& processor)
 {
     return processor.Processing() || processor.Affordable();
@@ -51,7 +49,7 @@ public:
         ShowTime(processor.ProcessTime(), cycle, processor.PerSecond());
         Fill.SetFill(Methods::ProgressBarByFill(processor.ProcessTime(), cycle));
         Process.SetText("Process Juice\n-" + Notate(SampleProcessor::JuiceCost) + JuiceTag(processor));
-        Process.SetTint(IsReady(processor) ? ReadyYellow : Colors::White);
+        Process.SetTint(IsReady(processor) ? Colors::Amber : Colors::White);
     }
 
     WIDGET(Label, Juice)
@@ -82,9 +80,10 @@ void SamplesScreen::Refresh()
 
     ProcessButton.SetText(fmt::format("Process Juice\n-{}{}\n+{}{}", Notate(SampleProcessor::JuiceCost),
                                       JuiceTag(processor), Notate(processor.Reward()), SampleTag(processor)));
-    ProcessButton.SetTint(IsReady(processor) ? ReadyYellow : Colors::Red);
-    AutomateButton.SetText(processor.AutomationBought() ? "Automate: " + Methods::OnOff(processor.AutomationOn())
-                                                        : "Automate:\n" + Notate(processor.AutomateCost()) + EnergyTag());
+    ProcessButton.SetTint(IsReady(processor) ? Colors::Amber : Colors::Red);
+    AutomateButton.SetText(processor.AutomationBought()
+                               ? "Automate: " + Methods::OnOff(processor.AutomationOn())
+                               : "Automate:\n" + Notate(processor.AutomateCost()) + EnergyTag());
     AutomateButton.SetAffordable(processor.AutomationOn() || processor.CanBuyAutomation(), Colors::Red);
 }
 

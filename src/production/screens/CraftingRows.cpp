@@ -8,7 +8,6 @@
 namespace zendrik {
 namespace {
 
-constexpr Color PlatformYellow{1, 235 / 255.F, 4 / 255.F};
 constexpr double PulseRadiansPerSecond = 4;
 
 } // namespace
@@ -20,7 +19,8 @@ void CraftingFrame::Advance(const Game& game)
     pulse = static_cast<float>(std::max(std::sin(PulseRadiansPerSecond * gameClock), 0.0));
 }
 
-CraftingPlatform::CraftingPlatform(Game& game, const CraftingFrame& frame, int id) : FeatureScreen(game), frame(frame), id(id)
+CraftingPlatform::CraftingPlatform(Game& game, const CraftingFrame& frame, int id)
+    : FeatureScreen(game), frame(frame), id(id)
 {
     SlotNumber.SetText(std::to_string(id + 1));
     PlatformImage.OnPress([&game, id] { game.crafting.StartCrafting(id); });
@@ -40,7 +40,7 @@ void CraftingPlatform::Refresh()
     Idle.SetShown(!crafting.IsResearched(crafting.SlotItem(id)));
 
     Starved.SetShown(!crafting.CanPay(tier, recipe.cost));
-    PlatformImage.SetTint(Starved.IsShown() ? Colors::Red : PlatformYellow);
+    PlatformImage.SetTint(Starved.IsShown() ? Colors::Red : Colors::Amber);
     PlatformImage.SetSelected(id == crafting.SlotSelected());
 
     const bool fast = frame.IsFast(tier);
