@@ -6,6 +6,7 @@
 #include "kit/canvas/CanvasItems.h"
 
 #include <QQmlEngine>
+#include <QThreadPool>
 
 namespace zendrik {
 namespace {
@@ -48,6 +49,8 @@ bool IsRightShift(const QKeyEvent& event)
 
 GameWindow::GameWindow(Application& app) : app(app), windowScreen(app)
 {
+    // QPainter shares even small fills out among this pool's threads, and waking them all costs more than it saves.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     RegisterCanvasItems();
     qmlRegisterType<Pressable>("Zendrik.Canvas", 1, 0, "Pressable");
     qmlRegisterType<Locator>("Zendrik.Canvas", 1, 0, "Locator");

@@ -29,13 +29,7 @@ Item {
         width: window.safeWidth / zoom
         height: window.height / zoom
 
-        Rectangle {
-            anchors.fill: parent
-            gradient: Gradient {
-                GradientStop { position: 0; color: Theme.skyTop }
-                GradientStop { position: 1; color: Theme.skyBottom }
-            }
-        }
+        Box { anchors.fill: parent; radius: 0; color: Theme.skyTop; bottomColor: Theme.skyBottom }
 
         Item { objectName: "backdrop"; anchors.fill: parent }
 

@@ -24,12 +24,16 @@ void PainterNode::render(const RenderState* state)
 
     void* resource = window.rendererInterface()->getResource(&window, QSGRendererInterface::PainterResource);
     QPainter& painter = *static_cast<QPainter*>(resource);
-    painter.setClipRegion(region);
     painter.setOpacity(inheritedOpacity());
-
+    const QTransform scene = painter.worldTransform();
     const QTransform sceneToPixels = painter.deviceTransform();
-    painter.setWorldTransform(sceneToPixels.inverted(), true);
-    Paint(painter, matrix()->toTransform() * sceneToPixels);
+    // One rectangle at a time: within a plain rectangle QPainter blits, while for a region it hands spans to threads.
+    for (const QRect& part : region) {
+        painter.setWorldTransform(scene);
+        painter.setClipRect(part);
+        painter.setWorldTransform(sceneToPixels.inverted(), true);
+        Paint(painter, matrix()->toTransform() * sceneToPixels);
+    }
 }
 
 SnappingNode::SnappingNode(const QQuickWindow& window) : window(window)
