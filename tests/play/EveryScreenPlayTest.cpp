@@ -1,5 +1,6 @@
 #include "drive/ItemSearch.h"
 #include "layers/Dark.h"
+#include "premium/AdManager.h"
 #include "support/PlayTest.h"
 #include "ui/Navigation.h"
 #include "ui/Notifications.h"
@@ -26,7 +27,7 @@ struct Tour {
     const char* save;
     QSize size;
     bool sideBarOnRight = false;
-    /// With the longest amounts, and with banners taking their room.
+    /// With the longest amounts, banners that take their room, and no solitaire attempt left.
     bool crowded = false;
 };
 
@@ -35,10 +36,10 @@ void PrintTo(const Tour& tour, std::ostream* out)
     *out << tour.name;
 }
 
-/// Makes what the player owns read like "999.999MI-QaQdDn".
+/// Makes what the player owns read like "988.888MI-QaQdDn".
 void Enrich(SavedGame& save)
 {
-    const LargeNumber longest = LargeNumber::Scientific(9.99999, 3737);
+    const LargeNumber longest = LargeNumber::Scientific(9.88888, 3737);
     const auto fill = [&](auto&... amounts) { (std::fill(amounts.begin(), amounts.end(), longest), ...); };
 
     for (Data* layer : {&save.player.Flasks, &save.player.Tubes}) {
@@ -90,6 +91,11 @@ protected:
     void InspectPopUp(const std::string& stop)
     {
         Inspect(stop);
+        ClosePopUp();
+    }
+
+    void ClosePopUp()
+    {
         const QPoint besideThePanel{2, 2};
         if (ItemNamed(root(), "popUp"))
             driver->Click(besideThePanel);
@@ -134,7 +140,17 @@ protected:
             InspectPage(std::string(NavigationTree[entry].label));
             if (entry == NavEntry::Arena)
                 VisitArenaTabs();
+            if (NavigationTree[entry].parent == NavEntry::Accelerators)
+                SelectAnAccelerator();
         }
+    }
+
+    void SelectAnAccelerator()
+    {
+        QQuickItem& first = *FirstItemNamed(root(), "Frame");
+        driver->Click(first.mapToScene({first.height(), first.height() / 2}).toPoint());
+        driver->Wait(0.1);
+        Inspect("SelectedAccelerator");
     }
 
     void VisitArenaTabs()
@@ -161,9 +177,15 @@ protected:
 
     void VisitAdsAndTimeAway()
     {
+        driver->app.adManager->service.AdRewardTimer = 3600;
+        driver->Wait(0.1);
         if (Offers("AdPanel")) {
             driver->TapNamed("AdPanel");
-            InspectPopUp("AdRewards");
+            Inspect("AdRewards");
+            driver->TapNamed("DiamondButton");
+            Inspect("HouseAd");
+            driver->TapNamed("CloseAdButton");
+            ClosePopUp();
         }
         globalData().OfflineProgressCheck = globalData().OfflineProgressPopUp = true;
         driver->Away(3600);
@@ -177,6 +199,9 @@ protected:
         driver->TapNamed("GoToSolitaireButton");
         driver->Wait(1.2);
         Inspect("Solitaire");
+        driver->TapNamed(Offers("StartButton") ? "StartButton" : "PracticeButton");
+        driver->Wait(2);
+        InspectPage("CardTable");
     }
 
 private:
@@ -189,8 +214,11 @@ TEST_P(EveryScreen, OpensWithoutAWarningAndHasRoomForItsTexts)
     SavedGame save = ReadTestSave(tour.save);
     save.player.Shared.SwitchNavigationSizes = tour.sideBarOnRight;
     save.player.Shared.CloseFireFlasksUnlock = save.player.Shared.ClosedAcceleratorGenerators = true;
-    if (tour.crowded)
+    if (tour.crowded) {
         Enrich(save);
+        save.player.Shared.SolitaireAttempts = 0;
+        save.player.Shared.SolitaireCooldown = 80'000;
+    }
     WriteSaveFiles(save, options.dataFolder.toStdString());
     options.size = tour.size;
 
@@ -209,6 +237,8 @@ TEST_P(EveryScreen, OpensWithoutAWarningAndHasRoomForItsTexts)
 
 constexpr auto Tours = std::to_array<Tour>({
     {.name = "NewFlasksPhone", .save = "new-player", .size = Phone},
+    {.name = "CraftersWide", .save = "crafters", .size = Wide},
+    {.name = "AssemblyTablet", .save = "assembly", .size = Tablet},
     {.name = "EarlyFlasksWide", .save = "first-diamonds", .size = Wide, .sideBarOnRight = true},
     {.name = "GoldenFlasksTablet", .save = "golden-flasks", .size = Tablet},
     {.name = "LateFlasksPhone", .save = "dark-flasks", .size = Phone, .crowded = true},

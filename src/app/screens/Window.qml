@@ -44,7 +44,7 @@ Item {
             }
 
             // Banners have room of their own, so that they never cover a control.
-            Strip { id: banners; objectName: "banners"; anchors.bottom: parent.bottom; room: 36 }
+            Strip { id: banners; objectName: "banners"; anchors.bottom: parent.bottom; room: Theme.bannerRoom }
         }
 
         Rectangle {

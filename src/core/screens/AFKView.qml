@@ -7,11 +7,12 @@ Rectangle {
 
     required property QtObject screen
 
-    anchors.fill: parent
+    // It reaches under the banners too.
+    anchors { fill: parent; bottomMargin: -Theme.bannerRoom }
     color: "black"
 
     Column {
-        anchors.centerIn: parent
+        anchors { centerIn: parent; verticalCenterOffset: -Theme.bannerRoom / 2 }
         width: 320
         spacing: Theme.radius
 

@@ -24,5 +24,6 @@ Column {
         height: 20
         size: Theme.figureSize
         centered: true
+        wrap: false
     }
 }

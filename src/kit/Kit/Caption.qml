@@ -10,7 +10,7 @@ RichText {
     objectName: widget?.objectName ?? ""
     visible: widget?.shown ?? true
     text: widget?.text ?? ""
-    color: widget?.colored ? Theme.readable(widget.color) : baseColor
+    color: widget?.colored ? widget.color : baseColor
     size: Theme.bodySize
     horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
 }

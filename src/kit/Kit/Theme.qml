@@ -37,6 +37,7 @@ QtObject {
     readonly property real gap: 10
     readonly property real controlHeight: 30
     readonly property real sideBarWidth: 150
+    readonly property real bannerRoom: 36
 
     readonly property int quick: 120
     readonly property int calm: 300

@@ -18,6 +18,14 @@ constexpr QRgb EdgeColor = 0xffc9d1ee;
 constexpr qreal EdgeWidth = 0.07;
 constexpr qreal Overhang = 0.15;
 
+/// Pure red is hard to read on blue.
+QRgb Readable(QRgb color)
+{
+    constexpr QRgb PureRed = 0xff0000;
+    constexpr QRgb SoftRed = 0xff4d5e;
+    return (color & RGB_MASK) == PureRed ? (color & ~RGB_MASK) | SoftRed : color;
+}
+
 bool IsTooDark(QRgb color)
 {
     constexpr int DarkestReadable = 56;
@@ -121,7 +129,7 @@ QImage TextPainter::Paint(const TextBlock& block)
     // All edges go first, so that none covers a neighbouring glyph.
     for (const bool edge : {true, false}) {
         VisitGlyphs(block, [&](const Glyph& glyph, const Span& span, QPointF pen, qreal size) {
-            const QRgb color = span.style.color.value_or(block.color);
+            const QRgb color = Readable(span.style.color.value_or(block.color));
             if (edge && !(block.lightEdge && IsTooDark(color) && span.picture.isEmpty()))
                 return;
             pen -= bounds.topLeft();

@@ -49,10 +49,11 @@ Page {
             }
         }
 
-        Row {
+        TileGrid {
             id: amounts
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.smallGap }
-            height: 46
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: Theme.smallGap }
+            width: parent.width - 2 * Theme.smallGap
+            columns: sky.height > sky.width ? 1 : 2
 
             Repeater {
                 model: [view.screen.DarkEnergy, view.screen.DarkMatter]
@@ -61,8 +62,8 @@ Page {
                     required property QtObject modelData
 
                     widget: modelData
-                    width: amounts.width / 2
-                    height: amounts.height
+                    width: amounts.tileWidth
+                    height: 46
                     size: Theme.headingSize
                     centered: true
                     verticalAlignment: Text.AlignTop

@@ -27,15 +27,29 @@ Page {
 
     ScrollArea {
         id: list
+
+        readonly property real rowHeight: Math.max(44, Math.floor((height + spacing) / entries.count - spacing))
+
         anchors { fill: parent; rightMargin: panel.width + 3 }
 
         Repeater {
             id: entries
             model: view.screen.List
 
-            AcceleratorEntry {
+            AcceleratorEntry { width: parent.width; height: list.rowHeight }
+        }
+
+        Repeater {
+            model: view.screen.List
+
+            EmptyPlace {
+                required property QtObject row
+
+                visible: !row.Frame.shown
                 width: parent.width
-                height: Math.max(44, Math.floor((list.height + list.spacing) / entries.count - list.spacing))
+                height: list.rowHeight
+                picture: "glyphs/lock"
+                pictureSize: 16
             }
         }
     }

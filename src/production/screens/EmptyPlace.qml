@@ -1,7 +1,7 @@
 import QtQuick
 import Kit
 
-// Room on the bench for a crafter or an item that is still to come.
+// Room on the bench for something that is still to come.
 Box {
     id: place
 

@@ -23,15 +23,29 @@ Page {
 
     ScrollArea {
         id: list
+
+        readonly property real rowHeight: Math.max(42, Math.floor((height + spacing) / entries.count - spacing))
+
         anchors { fill: parent; rightMargin: panel.width + 3 }
 
         Repeater {
             id: entries
             model: view.screen.MasterySlots
 
-            MasteryEntry {
+            MasteryEntry { width: parent.width; height: list.rowHeight }
+        }
+
+        Repeater {
+            model: view.screen.MasterySlots
+
+            EmptyPlace {
+                required property QtObject row
+
+                visible: !row.SlotImage.shown
                 width: parent.width
-                height: Math.max(42, Math.floor((list.height + list.spacing) / entries.count - list.spacing))
+                height: list.rowHeight
+                picture: "glyphs/lock"
+                pictureSize: 16
             }
         }
     }
@@ -114,7 +128,7 @@ Page {
 
                     Caption {
                         widget: view.screen.MasteryXPPerCraftText
-                        width: parent.width
+                        width: parent.width - Theme.smallGap
                         height: 18
                         size: Theme.figureSize
                         baseColor: Theme.accent

@@ -4,6 +4,8 @@ import Kit
 Page {
     id: view
 
+    readonly property real textScale: Math.max(1, Math.min(height / 370, 1.4))
+
     titleWidget: screen.TitleText
     header: [
         Row {
@@ -95,14 +97,15 @@ Page {
             Caption {
                 anchors { fill: parent; margins: Theme.gap; topMargin: 6; bottomMargin: boost.height + Theme.gap }
                 widget: view.screen.CurrentDescriptionText
-                size: 12
+                size: 12 * view.textScale
             }
 
             Caption {
                 id: boost
                 anchors { left: parent.left; right: story.left; bottom: parent.bottom; margins: Theme.gap; bottomMargin: 6 }
                 widget: view.screen.CurrentBoostText
-                height: 30
+                height: 30 * view.textScale
+                size: Theme.bodySize * view.textScale
                 baseColor: Theme.accent
             }
 
@@ -120,7 +123,7 @@ Page {
             id: start
             anchors { bottom: next.visible ? next.top : parent.bottom; bottomMargin: next.visible ? Theme.smallGap : 0 }
             width: parent.width
-            height: Math.max(74, parent.height * 0.25)
+            height: Math.min(Math.max(74, parent.height * 0.25), 110)
 
             Column {
                 anchors { left: parent.left; right: startButton.left; margins: Theme.gap; verticalCenter: parent.verticalCenter }
@@ -142,7 +145,8 @@ Page {
                 id: startButton
                 anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: Theme.radius }
                 widget: view.screen.StartButton
-                baseColor: Theme.research
+                // Only a button that is ready draws the eye.
+                baseColor: tint.g > tint.r ? Theme.research : Theme.control
                 width: parent.width * 0.44
                 size: Theme.headingSize
                 bold: true

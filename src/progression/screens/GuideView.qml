@@ -4,6 +4,8 @@ import Kit
 Page {
     id: view
 
+    readonly property real textScale: Math.max(1, Math.min(height / 430, 1.25))
+
     title: "Guide"
 
     ScrollArea {
@@ -21,7 +23,7 @@ Page {
 
                 widget: row.TopicButton
                 width: parent.width
-                height: 34
+                height: 34 * view.textScale
                 baseColor: Theme.card
 
                 Picture { id: icon; x: 6; anchors.verticalCenter: parent.verticalCenter; picture: topic.widget.picture; size: 22 }
@@ -51,7 +53,7 @@ Page {
                 required property QtObject row
 
                 width: parent?.width ?? 0
-                height: Math.max(words.height, emblem.height) + 14
+                height: Math.max(words.height, emblem.height) + 14 * view.textScale
 
                 Picture { id: emblem; x: Theme.gap; anchors.verticalCenter: parent.verticalCenter; widget: section.row.Icon }
 
@@ -60,8 +62,8 @@ Page {
                     anchors { left: emblem.right; right: parent.right; margins: Theme.gap; verticalCenter: parent.verticalCenter }
                     spacing: 1
 
-                    Caption { width: parent.width; widget: section.row.Heading; size: 12; bold: true; baseColor: Theme.accent }
-                    Caption { width: parent.width; widget: section.row.Words }
+                    Caption { width: parent.width; widget: section.row.Heading; size: 12 * view.textScale; bold: true; baseColor: Theme.accent }
+                    Caption { width: parent.width; widget: section.row.Words; size: Theme.bodySize * view.textScale }
                 }
             }
         }

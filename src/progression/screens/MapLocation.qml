@@ -8,6 +8,16 @@ Item {
     required property QtObject row
     // -1 west of the centre, 1 east of it.
     property int side
+    // Seen from afar the plaques grow out over the sea, so that they stay readable.
+    property real magnification: 1
+
+    component Plaque: Surface {
+        readonly property real shore: 175
+
+        x: place.side < 0 ? -shore - width * zoom : shore
+        width: 134
+        zoom: place.magnification
+    }
 
     // The x of something that wide whose middle is `distance` from the centre.
     function outward(distance: real, width: real): real {
@@ -17,29 +27,31 @@ Item {
     Glow { anchors { fill: item; margins: -24 } tint: Theme.visibleOnPanel(place.row.Glow.tint) }
     Picture { id: item; x: place.outward(124, width); y: -108; widget: place.row.Icon; size: 76 }
 
-    Card {
+    Plaque {
         id: plaque
-        x: place.outward(242, width)
-        y: -120
-        width: 134
+        y: -10 - height * zoom
         height: 110
-        color: Theme.alpha(Theme.sideBar, 0.88)
-        borderColor: place.row.Here.shown ? Theme.gold : Theme.secondaryText
 
-        Column {
-            anchors { fill: parent; margins: Theme.smallGap }
+        Card {
+            anchors.fill: parent
+            color: Theme.alpha(Theme.sideBar, 0.88)
+            borderColor: place.row.Here.shown ? Theme.gold : Theme.secondaryText
 
-            Caption { widget: place.row.Title; width: parent.width; height: 26; size: 19; bold: true; centered: true }
-            Caption { widget: place.row.Stats; width: parent.width; height: 40; size: Theme.figureSize; centered: true }
-        }
+            Column {
+                anchors { fill: parent; margins: Theme.smallGap }
 
-        Row {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
-            visible: place.row.Here.shown
-            spacing: 2
+                Caption { widget: place.row.Title; width: parent.width; height: 26; size: 19; bold: true; centered: true }
+                Caption { widget: place.row.Stats; width: parent.width; height: 40; size: Theme.figureSize; centered: true }
+            }
 
-            Picture { picture: "map/pin"; size: 22 }
-            Caption { text: "You are here"; height: 22; size: Theme.figureSize; bold: true; baseColor: Theme.gold }
+            Row {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
+                visible: place.row.Here.shown
+                spacing: 2
+
+                Picture { picture: "map/pin"; size: 22 }
+                Caption { text: "You are here"; height: 22; size: Theme.figureSize; bold: true; baseColor: Theme.gold }
+            }
         }
     }
 
@@ -49,27 +61,32 @@ Item {
         objectName: place.row.GoButton.objectName
         x: Math.min(plaque.x, item.x)
         y: plaque.y
-        width: Math.max(plaque.x + plaque.width, item.x + item.width) - x
-        height: plaque.height
+        width: Math.max(plaque.x + plaque.width * plaque.zoom, item.x + item.width) - x
+        height: plaque.height * plaque.zoom
         visible: place.row.GoButton.shown
         onClicked: place.row.GoButton.Press()
 
-        Card {
-            x: plaque.x - journey.x + Theme.smallGap
-            y: plaque.height - height - Theme.smallGap
-            width: plaque.width - 2 * Theme.smallGap
-            height: Theme.controlHeight
-            tint: Theme.good
-            color: Theme.mix(Theme.control, Theme.good, journey.pressed ? 0.5 : 0.2)
+        Surface {
+            x: plaque.x - journey.x
+            zoom: plaque.zoom
 
-            Picture { id: ship; x: 4; y: 3; picture: "map/ship"; size: 24 }
+            Card {
+                x: Theme.smallGap
+                y: plaque.height - height - Theme.smallGap
+                width: plaque.width - 2 * Theme.smallGap
+                height: Theme.controlHeight
+                tint: Theme.good
+                color: Theme.mix(Theme.control, Theme.good, journey.pressed ? 0.5 : 0.2)
 
-            Caption {
-                anchors { fill: parent; leftMargin: ship.width + ship.x }
-                text: place.row.GoButton.text
-                size: 12
-                bold: true
-                centered: true
+                Picture { id: ship; x: 4; y: 3; picture: "map/ship"; size: 24 }
+
+                Caption {
+                    anchors { fill: parent; leftMargin: ship.width + ship.x }
+                    text: place.row.GoButton.text
+                    size: 12
+                    bold: true
+                    centered: true
+                }
             }
         }
     }
@@ -81,36 +98,38 @@ Item {
         size: place.row.DarkLocked.shown ? 40 : 54
     }
 
-    Control {
-        id: dark
-
-        readonly property color violet: "#9a5cff"
-
-        x: place.outward(242, width)
+    Plaque {
         y: 52
-        width: plaque.width
         height: 88
-        widget: place.row.DarkButton
-        baseColor: Theme.well
-        tint: enabled ? violet : Theme.alpha(Theme.secondaryText, 0.3)
-        opacity: 0.92
 
-        Caption {
-            id: darkTitle
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.smallGap }
-            height: 22
-            text: dark.widget.text
-            size: 15
-            bold: true
-            centered: true
-            baseColor: dark.enabled ? Theme.mix(dark.violet, Theme.text, 0.5) : Theme.secondaryText
-        }
+        Control {
+            id: dark
 
-        Caption {
-            anchors { left: darkTitle.left; right: darkTitle.right; top: darkTitle.bottom; bottom: parent.bottom; bottomMargin: 6 }
-            widget: dark.enabled ? place.row.DarkStatsText : place.row.DarkLockedText
-            size: Theme.figureSize
-            centered: true
+            readonly property color violet: "#9a5cff"
+
+            anchors.fill: parent
+            widget: place.row.DarkButton
+            baseColor: Theme.well
+            tint: enabled ? violet : Theme.alpha(Theme.secondaryText, 0.3)
+            opacity: 0.92
+
+            Caption {
+                id: darkTitle
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.smallGap }
+                height: 22
+                text: dark.widget.text
+                size: 15
+                bold: true
+                centered: true
+                baseColor: dark.enabled ? Theme.mix(dark.violet, Theme.text, 0.5) : Theme.secondaryText
+            }
+
+            Caption {
+                anchors { left: darkTitle.left; right: darkTitle.right; top: darkTitle.bottom; bottom: parent.bottom; bottomMargin: 6 }
+                widget: dark.enabled ? place.row.DarkStatsText : place.row.DarkLockedText
+                size: Theme.figureSize
+                centered: true
+            }
         }
     }
 

@@ -50,6 +50,7 @@ Page {
                     x: chart.width / 2
                     y: chart.height / 2
                     side: index === 0 ? -1 : 1
+                    magnification: sea.nearScale / view.screen.Scale.value
                 }
             }
         }

@@ -6,6 +6,8 @@ PopUp {
 
     required property QtObject screen
 
+    readonly property real roomyHeight: 180
+
     shown: true
     panelWidth: 660
     closeButton: screen.CloseOfflineButton
@@ -74,6 +76,7 @@ PopUp {
                     required property QtObject row
                     // A short report is written large.
                     readonly property bool roomy: view.screen.OfflineProgresText.count === 1 && row.Lines.count <= 8
+                    readonly property int lineRows: Math.ceil(row.Lines.count / Math.max(1, columns))
 
                     columns: Math.min(row.Lines.count, !roomy ? 3 : row.Lines.count > 4 ? 2 : 1)
 
@@ -86,14 +89,14 @@ PopUp {
                             required property QtObject row
 
                             width: group.tileWidth
-                            height: group.roomy ? 40 : 26
+                            height: group.roomy ? (view.roomyHeight + group.spacing) / group.lineRows - group.spacing : 26
                             radius: Theme.radius
                             color: Theme.well
 
                             Caption {
                                 anchors { fill: parent; margins: 2; leftMargin: Theme.smallGap; rightMargin: Theme.smallGap }
                                 widget: gain.row.GainText
-                                size: group.roomy ? 18 : 12
+                                size: group.roomy ? Math.min(0.45 * gain.height, 30) : 12
                                 bold: true
                                 centered: true
                             }
@@ -109,6 +112,7 @@ PopUp {
             widget: view.screen.Note
             height: 40
             size: Theme.smallSize
+            color: Theme.mix(widget.color, Theme.secondaryText, 0.55)
         }
     }
 }

@@ -4,6 +4,8 @@ import Kit
 Page {
     id: view
 
+    readonly property real dialHeight: Math.max(62, 0.14 * height)
+
     component Dial: Card {
         id: dial
 
@@ -12,7 +14,7 @@ Page {
         property alias picture: icon.picture
 
         width: parent.tileWidth
-        height: 62
+        height: view.dialHeight
 
         Picture { id: icon; x: Theme.radius; y: 7; size: 22 }
 
@@ -40,7 +42,7 @@ Page {
 
             Card {
                 width: parent.tileWidth
-                height: 62
+                height: view.dialHeight
 
                 Glow { anchors.centerIn: parent; width: 60; height: width; tint: Theme.accent; opacity: 0.25 }
 
@@ -73,7 +75,7 @@ Page {
             Repeater {
                 model: view.screen.Options
 
-                SettingTile { width: parent.tileWidth; height: Math.max(40, view.height / 10) }
+                SettingTile { width: parent.tileWidth; height: Math.max(40, 0.145 * view.height - 10) }
             }
         }
     }

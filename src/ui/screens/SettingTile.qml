@@ -15,18 +15,18 @@ Control {
         id: icon
         anchors { left: parent.left; leftMargin: Theme.radius; verticalCenter: parent.verticalCenter }
         picture: tile.widget.picture
-        size: 22
+        size: Math.min(0.55 * tile.height, 30)
         tint: picture.startsWith("glyphs/") ? Theme.info : "white"
     }
 
     Caption {
-        anchors { left: icon.right; right: end.left; top: parent.top; margins: Theme.radius; topMargin: 4 }
+        anchors { left: icon.right; right: end.left; bottom: parent.verticalCenter; margins: Theme.radius; bottomMargin: -1 }
         height: 17
         text: tile.widget.text
     }
 
     Caption {
-        anchors { left: icon.right; right: end.left; bottom: parent.bottom; margins: Theme.radius; bottomMargin: 4 }
+        anchors { left: icon.right; right: end.left; top: parent.verticalCenter; margins: Theme.radius; topMargin: 1 }
         height: 15
         widget: tile.row.StatusText
         bold: true

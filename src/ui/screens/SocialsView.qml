@@ -35,6 +35,13 @@ Page {
                     Caption { width: parent.width; text: tile.widget.text; size: Theme.headingSize; bold: true; centered: true }
                     Caption { width: parent.width; widget: tile.row.DetailText; baseColor: Theme.secondaryText; centered: true }
                 }
+
+                Caption {
+                    anchors { right: parent.right; top: parent.top; margins: Theme.radius }
+                    visible: !tile.enabled
+                    text: "No link yet"
+                    size: Theme.smallSize
+                }
             }
         }
     }
