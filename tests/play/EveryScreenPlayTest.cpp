@@ -115,9 +115,20 @@ protected:
 
     void VisitTitleMenu()
     {
-        for (const char* tab : {"Backups", "Import Save", "Export Save", "Local"}) {
+        for (const char* tab : {"Backups", "Import Save", "Export Save", "Report", "Local"}) {
             driver->Tap(tab);
             Inspect(fmt::format("Title-{}", tab));
+        }
+    }
+
+    void VisitNotices()
+    {
+        data().FireUnlockedPanel = true;
+        for (bool* closed : {&globalData().CloseFireFlasksUnlock, &globalData().ClosedAcceleratorGenerators}) {
+            *closed = false;
+            driver->Wait(0.1);
+            InspectPopUp("Notice");
+            *closed = true;
         }
     }
 
@@ -227,6 +238,7 @@ TEST_P(EveryScreen, OpensWithoutAWarningAndHasRoomForItsTexts)
     driver->Play();
     if (tour.crowded)
         game().notifications.AddNotificationForce(BannerColor::Blue, "Something new has been unlocked!");
+    VisitNotices();
     VisitPages();
     if (globalData().MapUnlocked)
         VisitFarMap();

@@ -48,6 +48,18 @@ Item {
                     }
                 }
             }
+
+            Repeater {
+                model: panel.tab.ArmyStatsList
+
+                EmptyPlace {
+                    required property QtObject row
+
+                    visible: !row.ArmyButton.shown
+                    width: kinds.tileWidth
+                    height: 40
+                }
+            }
         }
     }
 

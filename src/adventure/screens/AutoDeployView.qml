@@ -61,7 +61,7 @@ Page {
                 Control {
                     id: deployer
 
-                    readonly property bool roomy: height > 130
+                    readonly property bool roomy: height > 110
 
                     anchors.fill: parent
                     visible: tile.row.shown && widget.shown
@@ -72,7 +72,7 @@ Page {
                         id: soldier
                         x: deployer.roomy ? (parent.width - width) / 2 : 2
                         y: Theme.radius
-                        size: deployer.roomy ? parent.height - 84 : 44
+                        size: deployer.roomy ? parent.height - 74 : 44
                         widget: tile.row.Icon
                         gear: tile.row.SwitchedOn.shown ? "arena/soldier" : "arena/sleeper"
 
@@ -83,7 +83,7 @@ Page {
                         x: deployer.roomy ? 0 : soldier.width
                         y: deployer.roomy ? amount.y - height : soldier.y + 4
                         width: parent.width - x - 2
-                        height: 34
+                        height: deployer.roomy ? 28 : 34
                         widget: tile.row.Title
                         centered: true
                         bold: true

@@ -7,7 +7,7 @@ Item {
 
     required property QtObject fight
 
-    readonly property real size: Math.min(0.46 * height, 0.28 * width)
+    readonly property real size: Math.min(0.46 * height, 0.255 * width)
     readonly property real ground: 0.89 * height
     readonly property bool resting: fight.FiveTimesRegen.shown
     readonly property string gear: resting ? "arena/sleeper" : "arena/soldier"

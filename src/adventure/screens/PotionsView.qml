@@ -34,7 +34,7 @@ Page {
             Repeater {
                 model: view.screen.CauldronsList
 
-                Cauldron { width: parent.tileWidth; height: tall ? Math.min(parent.rowRoom, 360) : 122; tall: parent.tall }
+                Cauldron { width: parent.tileWidth; height: Math.max(122, Math.min(parent.rowRoom, 360)); tall: parent.tall }
             }
         }
     }

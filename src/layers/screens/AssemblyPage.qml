@@ -7,11 +7,11 @@ Page {
 
     titleWidget: screen.TitleText
     header: [
-        Caption { widget: page.screen.MysticalText; width: 210; height: parent.height; centered: true },
+        Caption { widget: page.screen.MysticalText; width: 200; height: parent.height; centered: true },
         Control {
             id: charge
             widget: page.screen.ChargeButton
-            width: 250
+            width: 215
 
             Box {
                 x: 1

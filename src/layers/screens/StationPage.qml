@@ -44,5 +44,17 @@ AssemblyPage {
         anchors { fill: parent; leftMargin: bench.width + Theme.radius }
 
         Repeater { id: rows; model: page.screen.Tiers }
+
+        Repeater {
+            model: page.screen.Tiers
+
+            EmptyPlace {
+                required property QtObject row
+
+                visible: !row.Box.shown
+                width: parent.width
+                height: page.rowHeight
+            }
+        }
     }
 }

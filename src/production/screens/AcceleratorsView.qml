@@ -48,8 +48,6 @@ Page {
                 visible: !row.Frame.shown
                 width: parent.width
                 height: list.rowHeight
-                picture: "glyphs/lock"
-                pictureSize: 16
             }
         }
     }

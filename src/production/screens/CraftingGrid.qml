@@ -98,7 +98,7 @@ ScrollArea {
         Repeater {
             model: Math.max(0, grid.columns * area.rowsInSight - area.screen.Slots.count)
 
-            EmptyPlace { width: grid.tileWidth; height: area.tileHeight; picture: area.screen.Background.picture }
+            EmptyPlace { width: grid.tileWidth; height: area.tileHeight; picture: area.screen.Background.picture; pictureSize: 40 }
         }
     }
 }

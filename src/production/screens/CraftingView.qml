@@ -56,7 +56,7 @@ Page {
         Repeater {
             model: Math.max(0, stats.rowsInSight - view.screen.CraftingStatsList.count)
 
-            EmptyPlace { width: parent?.width ?? 0; height: stats.rowHeight; picture: "glyphs/lock"; pictureSize: 16 }
+            EmptyPlace { width: parent?.width ?? 0; height: stats.rowHeight }
         }
     }
 

@@ -44,8 +44,6 @@ Page {
                 visible: !row.SlotImage.shown
                 width: parent.width
                 height: list.rowHeight
-                picture: "glyphs/lock"
-                pictureSize: 16
             }
         }
     }

@@ -5,8 +5,8 @@ import Kit
 Box {
     id: place
 
-    property string picture
-    property real pictureSize: 40
+    property string picture: "glyphs/lock"
+    property real pictureSize: 16
 
     radius: Theme.radius
     color: Theme.alpha(Theme.card, 0.3)
