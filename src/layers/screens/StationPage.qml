@@ -51,7 +51,7 @@ AssemblyPage {
             EmptyPlace {
                 required property QtObject row
 
-                visible: !row.Box.shown
+                visible: !row.shown
                 width: parent.width
                 height: page.rowHeight
             }
