@@ -25,7 +25,6 @@ namespace {
 
 constexpr double AutosaveSeconds = 10;
 constexpr double IntroSeconds = 1.5;
-constexpr double StartingEnergy = 50;
 
 void ReplaceNaN(LargeNumber& amount, LargeNumber replacement)
 {

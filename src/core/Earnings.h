@@ -4,6 +4,9 @@
 
 namespace zendrik {
 
+/// What a run begins with.
+constexpr double StartingEnergy = 50;
+
 /// Adds to the stock, and to the totals that spending does not lower.
 inline void EarnEnergy(Data& data, LargeNumber energy)
 {

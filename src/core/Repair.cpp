@@ -1,7 +1,11 @@
 #include "core/Repair.h"
 
+#include "adventure/AutoDeploy.h"
+#include "core/Notation.h"
 #include "core/PlayerData.h"
 #include "core/PremiumData.h"
+#include "platform/Device.h"
+#include "premium/solitaire/Solitaire.h"
 #include "progression/TutorialSteps.h"
 
 #include <algorithm>
@@ -10,11 +14,6 @@
 namespace zendrik::Repair {
 namespace {
 
-constexpr int MaxAutoDeployLevel = 100;
-constexpr int MaxSolitaireAttempts = 3;
-constexpr int LastNotation = 8;
-constexpr int LastMixedNotation = 4;
-constexpr int LastFullscreenSetting = 2;
 constexpr float MaxFpsTarget = 1'000;
 /// A highest stage above this is taken for damage, not for progress.
 constexpr int AbsurdStage = 10'000'000;
@@ -62,9 +61,9 @@ void ZeroIfNaN(auto&... fields)
     (ForEach(fields, repair), ...);
 }
 
-void FirstChoiceUnlessKnown(int& choice, int last)
+void FirstChoiceUnlessKnown(int& choice, int count)
 {
-    if (choice < 0 || choice > last)
+    if (choice < 0 || choice >= count)
         choice = 0;
 }
 
@@ -95,7 +94,7 @@ void RepairLayer(Data& data, ContentLayer layer)
 
     RepairLevelsAndStages(data);
     ClampLevels(data.BurnSpeedLevel, data.FuelGainsLevel, data.IceMakerUpgrade);
-    Clamp(data.AutoDeploySpeedLevel, 0, MaxAutoDeployLevel);
+    Clamp(data.AutoDeploySpeedLevel, 0, AutoDeploy::MaxLevel);
 
     Clamp(data.AcceleratorSlider, 0.0f, 1.0f);
     Clamp(data.AutoDeployRate, 0.0f, 1.0f);
@@ -108,9 +107,9 @@ void RepairLayer(Data& data, ContentLayer layer)
 
 void RepairShared(GlobalData& shared)
 {
-    FirstChoiceUnlessKnown(shared.notation, LastNotation);
-    FirstChoiceUnlessKnown(shared.mixedNotation, LastMixedNotation);
-    FirstChoiceUnlessKnown(shared.FullscreenSetting, LastFullscreenSetting);
+    FirstChoiceUnlessKnown(shared.notation, NotationCount);
+    FirstChoiceUnlessKnown(shared.mixedNotation, MixedThresholdCount);
+    FirstChoiceUnlessKnown(shared.FullscreenSetting, WindowModeCount);
 
     ZeroUnlessFinite(shared.fpsTarget, shared.GameSpeed, shared.UIScaleChangeAndroid, shared.SolitaireCooldown,
                      shared.DarkFlaskData.DarkIceAgeTime, shared.DarkTubeData.DarkIceAgeTime);
@@ -120,7 +119,7 @@ void RepairShared(GlobalData& shared)
     if (shared.UIScaleChangeAndroid <= -1)
         shared.UIScaleChangeAndroid = 0;
 
-    Clamp(shared.SolitaireAttempts, 0, MaxSolitaireAttempts);
+    Clamp(shared.SolitaireAttempts, 0, Solitaire::DailyAttempts);
     ClampLevels(shared.FireTubeSharedUpgradeLevels);
 }
 

@@ -32,7 +32,7 @@ constexpr double LateFactor = 3e9;
 
 /// Of the pay, each second, under the permanent boost.
 constexpr double PassiveShare = 0.01;
-constexpr double StartingEnergy = 5'000;
+constexpr double UpgradedStartingEnergy = 5'000;
 constexpr int TubeFireBoost = 10;
 
 } // namespace
@@ -105,7 +105,7 @@ void Ice::EnterFreeze()
     data().GoldenItems = data().GoldenItemsTotal = 0;
     game.skilling.GoToSkill(ItemTier::Red);
     if (IsOn(TubeIceUpgrade::StartingEnergy))
-        data().Energy = data().PrestigeEnergy = StartingEnergy;
+        data().Energy = data().PrestigeEnergy = UpgradedStartingEnergy;
 }
 
 void Ice::LeaveFreeze()

@@ -25,7 +25,7 @@ void Crafting::RebuildSlots()
 void Crafting::ResetSlots()
 {
     data().CraftingSlots = 1;
-    data().LightResetCrafting();
+    data().Game_LightResetCrafting();
     RebuildSlots();
 }
 

@@ -2,6 +2,7 @@
 
 #include "adventure/Adventure.h"
 #include "adventure/Potions.h"
+#include "core/Earnings.h"
 #include "layers/Fire.h"
 #include "layers/Ice.h"
 #include "production/Crafting.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr double CooldownSeconds = 60;
 constexpr double ShortCooldownSeconds = 5;
-constexpr double StartingEnergy = 50;
 constexpr double UpgradedTubeEnergy = 10'000;
 
 constexpr auto ConfirmSettings = Table<bool GlobalData::*>(

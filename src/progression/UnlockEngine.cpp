@@ -150,7 +150,22 @@ constexpr auto Unlocks = Table<Unlock>({
 });
 // clang-format on
 
+const Unlock* FindUnlock(UnlockId id, ContentLayer layer)
+{
+    for (const Unlock& unlock : Unlocks) {
+        if (unlock.id == id && unlock.IsOf(layer))
+            return &unlock;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+LargeNumber UnlockThreshold(UnlockId id, ContentLayer layer)
+{
+    const Unlock* unlock = FindUnlock(id, layer);
+    return unlock ? unlock->threshold : 0;
+}
 
 float GoalProgress::Share() const
 {
@@ -165,10 +180,8 @@ float GoalProgress::Share() const
 
 GoalProgress UnlockEngine::ProgressOf(UnlockId id) const
 {
-    for (const Unlock& unlock : Unlocks) {
-        if (unlock.id == id && unlock.IsOf(layer()))
-            return {unlock.amount(data()), unlock.threshold, unlock.flag(data(), globalData())};
-    }
+    if (const Unlock* unlock = FindUnlock(id, layer()))
+        return {unlock->amount(data()), unlock->threshold, unlock->flag(data(), globalData())};
     return {};
 }
 

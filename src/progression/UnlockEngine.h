@@ -27,6 +27,9 @@ enum class UnlockId {
     Dark,
 };
 
+/// What opens the feature on that layer; 0 where nothing does.
+LargeNumber UnlockThreshold(UnlockId id, ContentLayer layer);
+
 struct GoalProgress {
     LargeNumber Current;
     LargeNumber Goal;

@@ -1,7 +1,7 @@
 #pragma once
 
-// What other platforms' builds would fill in: a chat presence, store hooks and a browser's dialogs. Here they do
-// nothing.
+// What other platforms' builds would fill in: a chat presence, store hooks, a tracking prompt and a browser's
+// dialogs. Here they do nothing.
 
 #include "core/Feature.h"
 
@@ -33,6 +33,10 @@ public:
     Presence activity;
     float elapsedTime = 0;
 };
+
+struct AttPermissionRequest {};
+
+struct SteamAchievements {};
 
 struct SteamManager {
     static constexpr bool Initialized = false;

@@ -1,3 +1,4 @@
+#include "core/Strings.h"
 #include "production/Crafting.h"
 #include "production/NewAccelerators.h"
 #include "production/Prestige.h"
@@ -122,6 +123,36 @@ TEST_F(ProductionLoopPlay, ADoubleClickMovesTheMasterySlotAndCraftingEarnsTiers)
     EXPECT_THAT(player.Texts(), Shows("Mastery Slots Available: 1 / 1"));
     player.Go("Research");
     EXPECT_THAT(player.Texts(), Shows("Research Speed from"));
+}
+
+TEST_F(ProductionLoopPlay, WhatIsLockedNamesItsThreshold)
+{
+    SavedGame save = ReadTestSave("new-player");
+    save.player.Shared.Monospace = false;
+    Driver& player = Start(save);
+    player.Go("Accelerators/Normal");
+    EXPECT_THAT(player.Texts(), Shows("500" + Strings::Flask(ItemPicture::Golden) + " Required"));
+    EXPECT_THAT(player.Texts(), Shows("10.000T" + Strings::Flask(ItemPicture::Locked) + " Required"));
+    EXPECT_THAT(player.Texts(), Shows("Unlock Mastery\n(250 "));
+}
+
+TEST_F(ProductionLoopPlay, TheLabAndThePrestigeScreenListTheUniqueItems)
+{
+    SavedGame save = ReadTestSave("golden-flasks");
+    save.player.Flasks.MasteryTiers = {};
+    save.player.Flasks.MasteryTiers[ItemTier::Red] = 1;
+    save.player.Flasks.MasteryXP = {};
+    save.player.Flasks.Mastering = {};
+    save.player.Shared.Monospace = false;
+    Driver& player = Start(save);
+
+    for (const char* page : {"Lab", "Prestige"}) {
+        player.Go(page);
+        EXPECT_THAT(player.Texts(), testing::Contains("1.00 Mystical Flask")) << page;
+        EXPECT_THAT(player.Texts(), Shows("1.05x Research Speed")) << page;
+        EXPECT_THAT(player.Texts(), Shows("Generated from Researching")) << page;
+        EXPECT_THAT(player.Texts(), Not(Shows("Generated in \"Ice\""))) << page;
+    }
 }
 
 } // namespace

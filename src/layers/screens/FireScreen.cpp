@@ -2,10 +2,10 @@
 
 #include "core/Maths.h"
 #include "core/Pictures.h"
-#include "core/TimeText.h"
 #include "layers/Fire.h"
 #include "layers/Ice.h"
 #include "layers/screens/FireUpgradeRows.h"
+#include "premium/screens/BoostedTitle.h"
 
 #include <fmt/core.h>
 
@@ -29,8 +29,7 @@ FireScreen::FireScreen(Game& game) : FeatureScreen(game)
 
 void FireScreen::Refresh()
 {
-    const double adSeconds = data().FireBurningAdTimer;
-    TitleText.SetText(game.fire.IsAdRunning() ? "Fire\n2x -> " + Methods::FormatClock(adSeconds) : "Fire");
+    TitleText.SetText(BoostedTitle("Fire", data().FireBurningAdTimer));
     BoughtUpgradesButton.SetText(data().ViewBoughtUpgrades ? "Hide Bought Upgrades" : "View Bought Upgrades");
 
     RefreshBurning();

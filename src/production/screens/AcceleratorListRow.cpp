@@ -3,6 +3,7 @@
 #include "core/Pictures.h"
 #include "core/Strings.h"
 #include "production/NewAccelerators.h"
+#include "progression/UnlockEngine.h"
 
 #include <fmt/core.h>
 
@@ -61,8 +62,9 @@ std::string AcceleratorListRow::ItemEffect() const
     if (row.ID == ItemAcceleratorId::GoldenGains)
         return fmt::format("{}x {} Gains", Notate(effect, EffectDigits), PoolTag(row));
 
-    const std::string speed = fmt::format("{}x {}\nCrafting Speed", Notate(NewAccelerators::CraftingSpeedOf(effect), EffectDigits),
-                                          row.IsGolden() ? "All" : PoolTag(row));
+    const std::string speed =
+        fmt::format("{}x {}\nCrafting Speed", Notate(NewAccelerators::CraftingSpeedOf(effect), EffectDigits),
+                    row.IsGolden() ? "All" : PoolTag(row));
     return layer() == ContentLayer::Flasks ? fmt::format("{}x Effect\n{}", Notate(effect, EffectDigits), speed) : speed;
 }
 
@@ -78,11 +80,13 @@ std::string AcceleratorListRow::UnlockOffer() const
 {
     const std::string items = Strings::LayerName(layer());
     if (row.IsGolden())
-        return fmt::format("Unlock Golden {} {} Accelerator", items, row.ID == ItemAcceleratorId::GoldenGains ? "Gain" : "Effect");
+        return fmt::format("Unlock Golden {} {} Accelerator", items,
+                           row.ID == ItemAcceleratorId::GoldenGains ? "Gain" : "Effect");
     if (row.IsItem())
         return fmt::format("Unlock {} {} Accelerator", ItemNames[row.ID], items);
     if (row.family == AcceleratorFamily::Normal && game.accelerators.WaitsForMastery(row))
-        return fmt::format("Unlock {}\n(250 {} Required)", Name(row), ItemTag(ItemPicture::Golden));
+        return fmt::format("Unlock {}\n({} {} Required)", Name(row),
+                           ToFixed(UnlockThreshold(UnlockId::Mastery, layer()), 0), ItemTag(ItemPicture::Golden));
     return "Unlock " + Name(row);
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/Maths.h"
 #include "core/Pictures.h"
-#include "core/TimeText.h"
 #include "core/Words.h"
+#include "premium/screens/BoostedTitle.h"
 #include "production/screens/CraftingPreset.h"
 #include "progression/screens/CraftingStats.h"
 #include "ui/KeybindManager.h"
@@ -63,10 +63,10 @@ void CraftingScreen::Refresh()
 void CraftingScreen::RefreshHeader()
 {
     const Crafting& crafting = game.crafting;
-    const double adSeconds = data().CraftingResearchAdTimer;
-    TitleText.SetText(adSeconds > 0 ? "Crafting\n2x -> " + Methods::FormatClock(adSeconds) : "Crafting");
+    TitleText.SetText(BoostedTitle("Crafting", data().CraftingResearchAdTimer));
 
-    const std::string price = crafting.HasAllSlots() ? "MAX" : Notate(crafting.CraftingSlotCosts(), {.normalDigits = 0}) + EnergyTag();
+    const std::string price =
+        crafting.HasAllSlots() ? "MAX" : Notate(crafting.CraftingSlotCosts(), {.normalDigits = 0}) + EnergyTag();
     BuyCraftingSlotButton.SetText("Buy Crafter\n" + price);
     BuyCraftingSlotButton.SetAffordable(crafting.CanBuySlot());
 
@@ -105,13 +105,15 @@ void CraftingScreen::RefreshProgress(int tier)
         const float light = 1 - frame.pulse;
         CraftingFill.SetFill(game.crafting.IsCrafting(slot) ? 1 : 0);
         CraftingFill.SetTint({color.r * light, color.g * light, color.b * light, BarAlpha});
-        CraftingTimeText.SetText(fmt::format("Crafting: +{}{}/s", Notate(recipe.count / recipe.seconds), KnownItemTag(tier)));
+        CraftingTimeText.SetText(
+            fmt::format("Crafting: +{}{}/s", Notate(recipe.count / recipe.seconds), KnownItemTag(tier)));
         return;
     }
     const LargeNumber elapsed = data().CraftingTime[slot];
     CraftingFill.SetFill(Methods::ProgressBarByFill(elapsed, recipe.seconds));
     CraftingFill.SetTint(color.WithAlpha(BarAlpha));
-    CraftingTimeText.SetText(fmt::format("{}/{}s", Methods::Grouped(elapsed.ToDouble(), 2), Methods::Grouped(recipe.seconds.ToDouble(), 2)));
+    CraftingTimeText.SetText(
+        fmt::format("{}/{}s", Methods::Grouped(elapsed.ToDouble(), 2), Methods::Grouped(recipe.seconds.ToDouble(), 2)));
 }
 
 void CraftingScreen::RefreshPanels()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/FeatureScreen.h"
+#include "production/screens/ItemSummary.h"
 
 namespace zendrik {
 
@@ -10,7 +11,7 @@ class LabStat : public FeatureScreen {
 
 public:
     /// `picture` is a tier or an `ItemPicture`.
-    LabStat(Game& game, int picture, const char* name, Color tint);
+    LabStat(Game& game, int picture);
     void Refresh() override;
 
     WIDGET(Image, Icon)
@@ -21,14 +22,7 @@ public:
     WIDGET(Label, Lock)
 
 private:
-    bool IsUnique() const { return picture >= TierCount; }
-    bool IsUnlocked() const;
-    LargeNumber Held() const;
-    std::string ItemBoostText() const;
-    std::string UniqueBoostText() const;
-
-    int picture;
-    const char* name;
+    const ItemSummary item;
 };
 
 /// The chain of items that makes Energy, and the unique items.

@@ -8,17 +8,15 @@
 #include "core/Words.h"
 #include "layers/Fire.h"
 #include "premium/AdManager.h"
-#include "production/Mastery.h"
 #include "production/Prestige.h"
+#include "production/screens/ItemSummary.h"
+#include "progression/UnlockEngine.h"
 
 #include <algorithm>
 #include <fmt/format.h>
 
 namespace zendrik {
 namespace {
-
-/// The golden items that open the next layer.
-constexpr LargeNumber PromotionGoal = 1e100;
 
 /// {0} is the golden item, {1} the Energy.
 constexpr auto Explanations = Table<const char*>({
@@ -41,26 +39,7 @@ constexpr auto Explanations = Table<const char*>({
     "<color=#ADFF00>You keep</color> everything else, even your accelerators.",
 });
 
-struct UniqueItem {
-    const char* name;
-    int picture;
-    bool Data::*unlocked;
-    /// Both null for the mystical items, which are counted rather than stored.
-    LargeNumber Data::*amount = nullptr;
-    const char* source = nullptr;
-};
-
-// clang-format off
-constexpr auto Uniques = Table<UniqueItem>({
-    {.name = "Fire", .picture = ItemPicture::Fire, .unlocked = &Data::FireUnlocked,
-     .amount = &Data::Fire, .source = "Generated in \"Fire\""},
-    {.name = "Fuel", .picture = ItemPicture::Fuel, .unlocked = &Data::FireUnlocked,
-     .amount = &Data::Fuel, .source = "Generated from Researching"},
-    {.name = "Mystical", .picture = ItemPicture::Mystical, .unlocked = &Data::MasteryUnlocked},
-    {.name = "Ice", .picture = ItemPicture::Ice, .unlocked = &Data::IceUnlocked,
-     .amount = &Data::Ice, .source = "Generated in \"Ice\""},
-});
-// clang-format on
+constexpr auto Uniques = Table<int>({ItemPicture::Fire, ItemPicture::Fuel, ItemPicture::Mystical, ItemPicture::Ice});
 
 } // namespace
 
@@ -68,20 +47,17 @@ class UniqueItemBox : public FeatureScreen {
     Q_OBJECT
 
 public:
-    UniqueItemBox(Game& game, int position) : FeatureScreen(game), position(position)
+    UniqueItemBox(Game& game, int position) : FeatureScreen(game), summary(game, Uniques[position])
     {
-        Item.SetPicture(ItemIcon(layer(), Uniques[position].picture));
+        Item.SetPicture(ItemIcon(layer(), summary.Picture()));
     }
 
     void Refresh() override
     {
-        const UniqueItem& kind = Uniques[position];
-        if (!SetShown(data().*kind.unlocked))
+        if (!SetShown(summary.IsUnlocked()))
             return;
-        const LargeNumber amount = kind.amount ? data().*kind.amount : game.mastery.MysticalItems();
-        Current.SetText(fmt::format("{} {} {}", Notate(amount), kind.name,
-                                    Methods::Plural(Strings::LayerNameSingular(layer()), amount)));
-        Production.SetText(kind.source ? kind.source : Notate(game.mastery.MysticalEffect()) + "x Research Speed");
+        Current.SetText(summary.AmountText());
+        Production.SetText(summary.RoleText());
     }
 
     WIDGET(Image, Item)
@@ -89,7 +65,7 @@ public:
     WIDGET(Label, Production)
 
 private:
-    const int position;
+    const ItemSummary summary;
 };
 
 PrestigeScreen::PrestigeScreen(Game& game) : FeatureScreen(game)
@@ -126,7 +102,7 @@ void PrestigeScreen::Refresh()
     RefreshCooldown();
     UniqueItems.Refresh();
     UniqueItemsShown.SetValue(static_cast<double>(std::count_if(
-        Uniques.begin(), Uniques.end(), [this](const UniqueItem& kind) { return data().*kind.unlocked; })));
+        Uniques.begin(), Uniques.end(), [this](int picture) { return ItemSummary(game, picture).IsUnlocked(); })));
     if (PromotionBox.SetShown(!globalData().TubesUnlocked))
         RefreshPromotion();
     if (PrestigeConfirmPanel.SetShown(game.prestige.IsConfirmShown()))
@@ -164,11 +140,12 @@ void PrestigeScreen::RefreshCooldown()
 void PrestigeScreen::RefreshPromotion()
 {
     const auto next = static_cast<ContentLayer>((static_cast<int>(layer()) + 1) % LayerCount);
+    const LargeNumber goal = UnlockThreshold(UnlockId::Tubes, ContentLayer::Flasks);
     const double magnitude = Log10(data().GoldenItems + 1);
     PromotionBox.SetPicture(ItemIcon(next, ItemTier::Red));
-    PromotionBox.SetFill(Methods::ProgressBarByFill(magnitude, Log10(PromotionGoal)));
+    PromotionBox.SetFill(Methods::ProgressBarByFill(magnitude, Log10(goal)));
     PromotionText.SetText(fmt::format("Unlock {}: {}/{}\n({}%)", Strings::LayerName(next), Notate(data().GoldenItems),
-                                      Notate(PromotionGoal), ToFixed(magnitude, 2)));
+                                      Notate(goal), ToFixed(magnitude, 2)));
 }
 
 void PrestigeScreen::RefreshConfirmation(LargeNumber gains)

@@ -8,6 +8,7 @@
 #include "core/TimeText.h"
 #include "core/Words.h"
 #include "layers/Fire.h"
+#include "premium/screens/BoostedTitle.h"
 #include "production/Crafting.h"
 #include "production/Lab.h"
 #include "production/Research.h"
@@ -55,9 +56,8 @@ ResearchScreen::ResearchScreen(Game& game) : FeatureScreen(game)
 void ResearchScreen::Refresh()
 {
     const int tier = game.research.CurrentItem();
-    const double adSeconds = data().CraftingResearchAdTimer;
 
-    TitleText.SetText(adSeconds > 0 ? "Research\n2x -> " + Methods::FormatClock(adSeconds) : "Research");
+    TitleText.SetText(BoostedTitle("Research", data().CraftingResearchAdTimer));
     AutoResearchButton.SetShown(game.research.AutoResearchLimit() > 0);
     AutoResearchButton.SetText("Auto Research:\n" + Methods::YesNo(data().AutoResearchToggled));
     AutoResearchButton.SetSelected(data().AutoResearchToggled);
@@ -120,7 +120,8 @@ void ResearchScreen::RefreshNext(int tier)
 
     Next.SetPicture(Icon(tier));
     NameItem(NextItemText, tier, Strings::LayerName(layer()));
-    NextTimeText.SetText(Notate(duration) + " Seconds\n" + (duration > 60 ? Methods::FormatTimeLarge(Style(), duration) : ""));
+    NextTimeText.SetText(Notate(duration) + " Seconds\n"
+                         + (duration > 60 ? Methods::FormatTimeLarge(Style(), duration) : ""));
     if (NextRequirementStartText.SetShown(data().FireUnlocked))
         NextRequirementStartText.SetText(FuelText(tier));
 }
@@ -148,8 +149,8 @@ std::string ResearchScreen::Description(int tier) const
     std::string use = "When crafted, you can deploy them in Adventure!";
     if (layer() != ContentLayer::Tubes) {
         use = tier == ItemTier::Red
-                ? "It produces " + EnergyTag()
-                : fmt::format("It boosts {}, which in the end boosts {}/s!", SourceTag(tier), EnergyTag());
+                  ? "It produces " + EnergyTag()
+                  : fmt::format("It boosts {}, which in the end boosts {}/s!", SourceTag(tier), EnergyTag());
     }
     return fmt::format("Description:\nUnlocks the ability to craft this {}. {}\n<color=orange>Base Crafting Cost: {}{}",
                        noun, use, Notate(game.crafting.CraftingCost(tier)), SourceTag(tier));
@@ -160,7 +161,8 @@ std::string ResearchScreen::BoostText(int tier) const
     if (layer() == ContentLayer::Tubes)
         return fmt::format("Base Effect Per Tube\n{}x {}", BaseStatsPerTube[tier], ArmyNames[tier]);
     return fmt::format("Boost Per {}\n{}x boost on {}{}", Strings::LayerNameSingular(layer()),
-                       Notate(game.lab.EffectBaseBase(tier)), SourceTag(tier), tier == ItemTier::Red ? " production" : "");
+                       Notate(game.lab.EffectBaseBase(tier)), SourceTag(tier),
+                       tier == ItemTier::Red ? " production" : "");
 }
 
 void ResearchScreen::NameItem(Label& label, int tier, const std::string& noun) const

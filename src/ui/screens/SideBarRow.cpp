@@ -4,6 +4,7 @@
 #include "core/Strings.h"
 #include "production/Prestige.h"
 #include "production/Research.h"
+#include "progression/UnlockEngine.h"
 #include "ui/Navigation.h"
 
 #include <fmt/core.h>
@@ -34,6 +35,12 @@ Color IconTint(NavEntry entry)
 std::string Percent(LargeNumber share)
 {
     return ToFixed(share * 100, 2) + "%";
+}
+
+/// The Cylinders have no thresholds of their own, and name those of the Flasks.
+LargeNumber RequiredFor(UnlockId id, ContentLayer layer)
+{
+    return UnlockThreshold(id, layer == ContentLayer::Cylinders ? ContentLayer::Flasks : layer);
 }
 
 } // namespace
@@ -131,16 +138,17 @@ std::string SideBarRow::BoostersTitle() const
 {
     if (data().BoosterUnlocked)
         return "Boosters";
-    return (layer() == ContentLayer::Tubes ? Notate(1e35) + EnergyTag() : "500" + ItemTag(ItemPicture::Golden))
-         + " Required";
+    const LargeNumber needed = RequiredFor(UnlockId::Booster, layer());
+    if (layer() == ContentLayer::Tubes)
+        return Notate(needed) + EnergyTag() + " Required";
+    return ToFixed(needed, 0) + ItemTag(ItemPicture::Golden) + " Required";
 }
 
 std::string SideBarRow::ItemAcceleratorsTitle() const
 {
-    const bool tubes = layer() == ContentLayer::Tubes;
     if (data().ItemUnlocked)
-        return tubes ? Strings::TubesString : Strings::FlasksString;
-    return Notate(tubes ? 1e30 : 1e13) + KnownItemTag(ItemTier::Red) + " Required";
+        return layer() == ContentLayer::Tubes ? Strings::TubesString : Strings::FlasksString;
+    return Notate(RequiredFor(UnlockId::Item, layer())) + KnownItemTag(ItemTier::Red) + " Required";
 }
 
 std::string SideBarRow::PrestigeTitle() const
