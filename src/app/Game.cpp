@@ -184,6 +184,7 @@ void Game::Update(double realStep)
     skilling.Update();
     potions.Update();
     simulations.Update();
+    space.Update();
 
     shop.Update();
     app.adManager->Update();

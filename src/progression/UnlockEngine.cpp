@@ -57,8 +57,14 @@ struct Unlock {
     std::optional<NavEntry> marked = {};
     /// False for a goal that is shown but leads nowhere yet.
     bool opens = true;
+    /// The Cylinders layer is never saved, so what is earned there opens nothing that is.
+    bool opensFromCylinders = true;
 
     bool IsOf(ContentLayer active) const { return layer.value_or(active) == active; }
+    bool OpensOn(ContentLayer active) const
+    {
+        return opens && IsOf(active) && (opensFromCylinders || active != ContentLayer::Cylinders);
+    }
 };
 
 constexpr auto BoostersBanner = "You unlocked Boosters Accelerators!";
@@ -72,14 +78,15 @@ constexpr auto DarkBanner = "You unlocked the Dark {1}! Go to The Map to see :)"
 constexpr auto Unlocks = Table<Unlock>({
     {.id = UnlockId::Map, .flag = Shared<&GlobalData::MapUnlocked>,
      .amount = GoldenItems, .threshold = 1e100,
-     .banner = "YOU UNLOCKED THE MAP! MORE CONTENT WOO!!", .marked = NavEntry::TheMap},
+     .banner = "YOU UNLOCKED THE MAP! MORE CONTENT WOO!!", .marked = NavEntry::TheMap, .opensFromCylinders = false},
     {.id = UnlockId::DailySolitaire, .flag = Shared<&GlobalData::DailySolitaireUnlocked>,
      .amount = Energy, .threshold = 1e8,
-     .banner = "You unlocked the Daily Solitaire minigame! Go check it friend!", .marked = NavEntry::DailySolitaire},
+     .banner = "You unlocked the Daily Solitaire minigame! Go check it friend!",
+     .marked = NavEntry::DailySolitaire, .opensFromCylinders = false},
     {.id = UnlockId::DiamondShop, .flag = Shared<&GlobalData::DiamondShopUnlocked>,
      .amount = Energy, .threshold = 1e8,
      .banner = "You unlocked the Diamond Shop! You can spend your Diamond Flasks on special perks :)",
-     .marked = NavEntry::DiamondShop},
+     .marked = NavEntry::DiamondShop, .opensFromCylinders = false},
     {.id = UnlockId::Tubes, .flag = Shared<&GlobalData::TubesUnlocked>, .layer = Flasks,
      .amount = GoldenItems, .threshold = 1e100},
     {.id = UnlockId::Cylinders, .flag = Shared<&GlobalData::CylindersUnlocked>, .layer = Tubes,
@@ -189,7 +196,7 @@ void UnlockEngine::Update()
 {
     for (const Unlock& unlock : Unlocks) {
         bool& unlocked = unlock.flag(data(), globalData());
-        if (unlocked || !unlock.opens || !unlock.IsOf(layer()))
+        if (unlocked || !unlock.OpensOn(layer()))
             continue;
         Controller::UnlockFeature(unlock.amount(data()), unlock.threshold, unlocked);
         if (!unlocked || !unlock.marked)

@@ -9,6 +9,7 @@ struct Vector2 {
 
     friend constexpr Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
     friend constexpr Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
+    friend constexpr Vector2 operator*(Vector2 a, double factor) { return {a.x * factor, a.y * factor}; }
     friend constexpr Vector2 operator/(Vector2 a, double divisor) { return {a.x / divisor, a.y / divisor}; }
     bool operator==(const Vector2&) const = default;
 };

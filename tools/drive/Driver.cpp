@@ -1,7 +1,9 @@
 #include "drive/Driver.h"
 
+#include "cylinders/Space.h"
 #include "drive/ItemSearch.h"
 #include "persistence/MainMenu.h"
+#include "production/Crafting.h"
 #include "ui/Navigation.h"
 #include "ui/screens/SideBarRow.h"
 
@@ -28,6 +30,34 @@ NavEntry EntryAt(const std::string& path, const Navigation& navigation)
     if (!best)
         throw DriverError("the side bar has no entry \"" + path + "\"");
     return *best;
+}
+
+Panel PreviewPanel(const std::string& name)
+{
+    if (name == "Space")
+        return Panel::CylinderSpace;
+    if (name == "Chemistry")
+        return Panel::CylinderChemistry;
+    if (name == "Greek")
+        return Panel::CylinderGreek;
+    throw DriverError("no such screen \"" + name + "\"");
+}
+
+/// Every item researched, and some of each in stock.
+Data CylindersRecord()
+{
+    constexpr int Stock = 1'000;
+
+    Data record;
+    record.ItemPromotion = ContentLayer::Cylinders;
+    record.CurrentResearch = record.HighestResearch = TierCount;
+    record.Unlocked.fill(true);
+    record.Items.fill(Stock);
+    record.ItemsTotal.fill(Stock);
+    record.CraftingSlotID.fill(TierCount); // Idle, so that the stock stays as it is.
+    // Unlocked beforehand, so that no banner announces them.
+    record.CraftingUnlocked = record.SpaceUnlocked = true;
+    return record;
 }
 
 } // namespace
@@ -166,7 +196,15 @@ void Driver::Away(double seconds)
 
 void Driver::Preview(const std::string& name)
 {
-    throw DriverError("no such screen \"" + name + "\""); // TODO
+    const Panel panel = PreviewPanel(name);
+    Game& game = RunningGame();
+    previewRecord = std::make_unique<Data>(CylindersRecord());
+    game.controller.data = previewRecord.get();
+    game.crafting.RebuildSlots();
+    game.space.StartSpace();
+    game.navigation.StartNavigation();
+    game.navigation.Show(panel);
+    Settle();
 }
 
 std::vector<std::string> Driver::Texts()

@@ -11,6 +11,8 @@
 
 namespace zendrik {
 
+struct Data;
+
 struct DriverError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -26,6 +28,9 @@ struct DriverOptions {
 /// Plays the real scenes and views off screen, on a simulated clock, by real input. It starts at the title menu.
 /// What cannot be done throws a `DriverError`.
 class Driver {
+    // Comes first, so that it outlives the game that points at it.
+    std::unique_ptr<Data> previewRecord;
+
 public:
     /// Must come before the `QGuiApplication` is made.
     static void ChooseOffScreenPlatform();

@@ -9,6 +9,9 @@
 #include "adventure/screens/SkillingScreen.h"
 #include "core/screens/EnergyScreen.h"
 #include "core/screens/NoticesScreen.h"
+#include "cylinders/screens/ChemistryScreen.h"
+#include "cylinders/screens/GreekScreen.h"
+#include "cylinders/screens/SpaceScreen.h"
 #include "layers/Dark.h"
 #include "layers/screens/DarkScreen.h"
 #include "layers/screens/FireScreen.h"
@@ -208,6 +211,9 @@ std::vector<ScreenEntry> Catalog()
                                  [](const Game& game) { return game.versionCheck.IsLiveButtonShown(); }),
 
         // The Cylinders layer
+        Page<SpaceScreen>(Panel::CylinderSpace, "cylinders/screens/SpaceView.qml"),
+        Page<ChemistryScreen>(Panel::CylinderChemistry, "cylinders/screens/ChemistryView.qml"),
+        Page<GreekScreen>(Panel::CylinderGreek, "cylinders/screens/GreekView.qml"),
 
         // Pop-ups of the whole game scene
         InGame<NoticesScreen>(Slot::Top, "core/screens/NoticesView.qml", Always),

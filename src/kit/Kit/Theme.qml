@@ -65,6 +65,11 @@ QtObject {
         return color.hsvValue < 0.3 ? alpha(mix(alpha(color, 1), secondaryText, 0.6), color.a) : color
     }
 
+    // Brings a deep shade, such as an item's information colour, to full light.
+    function vivid(color: color): color {
+        return visibleOnPanel(Qt.hsva(Math.max(0, color.hsvHue), color.hsvSaturation, Math.min(1, color.hsvValue * 3.8), color.a))
+    }
+
     // Pure red is hard to read on blue.
     function readable(color: color): color {
         return color.r === 1 && color.g === 0 && color.b === 0 ? alpha(bad, color.a) : color
