@@ -265,6 +265,27 @@ constexpr auto Tours = std::to_array<Tour>({
 
 INSTANTIATE_TEST_SUITE_P(Tours, EveryScreen, testing::ValuesIn(Tours), testing::PrintToStringParamName());
 
+using EveryPreview = EveryScreen;
+
+TEST_P(EveryPreview, OpensWithoutAWarningAndHasRoomForItsTexts)
+{
+    options.size = GetParam().size;
+    Start(GetParam().save);
+    globalData().SwitchNavigationSizes = GetParam().sideBarOnRight;
+    for (const char* name : {"Space", "Chemistry", "Greek"}) {
+        driver->Preview(name);
+        InspectPage(name);
+    }
+}
+
+constexpr auto Previews = std::to_array<Tour>({
+    {.name = "CylindersPhone", .save = "new-player", .size = Phone},
+    {.name = "CylindersWide", .save = "new-player", .size = Wide, .sideBarOnRight = true},
+    {.name = "CylindersTablet", .save = "new-player", .size = Tablet},
+});
+
+INSTANTIATE_TEST_SUITE_P(Tours, EveryPreview, testing::ValuesIn(Previews), testing::PrintToStringParamName());
+
 using EveryView = PlayTest;
 
 TEST_F(EveryView, Compiles)
