@@ -51,6 +51,7 @@ void MainMenu::Start()
     BackupLocalPlayerData = {};
     LoadLocal();
     LoadLocalBackup();
+    account.LoadPlayfab();
     ApplyWindowMode();
 }
 
@@ -59,8 +60,7 @@ void MainMenu::LoadLocal()
     loadFailure.reset();
     DeleteStrayFiles();
     try {
-        const LocalSave save =
-            LoadLocalSave(saves(), [this](std::string text) { InitializeError(std::move(text)); });
+        const LocalSave save = LoadLocalSave(saves(), [this](std::string text) { InitializeError(std::move(text)); });
         LocalPlayerData = save.player;
         LocalPremiumData = save.premium;
     } catch (const std::runtime_error& error) {
@@ -76,8 +76,8 @@ void MainMenu::DeleteStrayFiles()
             if (!IsStray(file.name))
                 continue;
             const std::string path = SaveDirectory + file.name;
-            app.platform.log.Line("Old File Detected: " + app.platform.files.FullPath(path) +
-                                  "\nDeleting this real quick :)");
+            app.platform.log.Line("Old File Detected: " + app.platform.files.FullPath(path)
+                                  + "\nDeleting this real quick :)");
             saves().Delete(path);
         }
     } catch (const FileError& error) {
@@ -121,7 +121,7 @@ void MainMenu::Play(PlayMode mode)
 {
     if (!CanPlay())
         return;
-    LoadingLocal = true;
+    LoadingLocal = mode != PlayMode::LoadPlayfab;
     LoadingBackup = mode == PlayMode::LoadBackup;
     app.LoadScene(Scene::SampleScene);
 }
@@ -133,6 +133,24 @@ void MainMenu::PlayBackup(int id)
         return;
     BackupLocalPlayerData = backup.record;
     Play(PlayMode::LoadBackup);
+}
+
+void MainMenu::PlayPlayfab()
+{
+    if (account.State() == CloudState::Ready)
+        Play(PlayMode::LoadPlayfab);
+}
+
+bool MainMenu::IsPlayfabRecommended() const
+{
+    return account.copy.PlayfabPlayerData.Shared.Playtime > LocalPlayerData.Shared.Playtime;
+}
+
+const PlayerData& MainMenu::ChosenPlayerData() const
+{
+    if (!LoadingLocal)
+        return account.copy.PlayfabPlayerData;
+    return LoadingBackup ? BackupLocalPlayerData : LocalPlayerData;
 }
 
 std::optional<std::string> MainMenu::ExportPlayerData()

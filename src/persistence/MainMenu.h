@@ -2,6 +2,7 @@
 
 #include "core/PlayerData.h"
 #include "core/PremiumData.h"
+#include "persistence/CloudAccount.h"
 
 #include <optional>
 #include <string>
@@ -13,8 +14,8 @@ namespace zendrik {
 class Application;
 class SaveSystem;
 
-enum class PlayMode { LoadLocal, LoadBackup };
-enum class TitlePanel { Local, Backup, Import, Export, Report };
+enum class PlayMode { LoadLocal, LoadBackup, LoadPlayfab };
+enum class TitlePanel { Local, Backup, Playfab, Import, Export, Report };
 enum class PopUpTone { Error, Sucess };
 
 struct TitlePopUp {
@@ -35,9 +36,9 @@ struct BackupSave {
 /// The title menu. It outlives its scene: the game takes its records from here.
 class MainMenu {
 public:
-    explicit MainMenu(Application& app) : app(app) {}
+    explicit MainMenu(Application& app) : account(app, *this), app(app) {}
 
-    /// Loads the local save and lists the backups; may be run again.
+    /// Loads the local save, lists the backups and logs in; may be run again.
     void Start();
     /// Changes whenever the records and backups have been read anew.
     int TimesStarted() const { return timesStarted; }
@@ -45,11 +46,14 @@ public:
     /// False after a local load that failed: the next save would replace a game that was never read.
     bool CanPlay() const { return !loadFailure; }
     const std::optional<std::string>& LoadFailure() const { return loadFailure; }
-    bool IsLocalRecommended() const { return LocalPlayerData.Shared.Playtime != 0; }
+    // The save that has been played longer is the recommended one.
+    bool IsLocalRecommended() const { return LocalPlayerData.Shared.Playtime != 0 && !IsPlayfabRecommended(); }
+    bool IsPlayfabRecommended() const;
     void Play(PlayMode mode);
     void PlayLocal() { Play(PlayMode::LoadLocal); }
     void PlayBackup(int id);
-    const PlayerData& ChosenPlayerData() const { return LoadingBackup ? BackupLocalPlayerData : LocalPlayerData; }
+    void PlayPlayfab();
+    const PlayerData& ChosenPlayerData() const;
 
     void Navigate(TitlePanel location) { panel = location; }
     TitlePanel ShownPanel() const { return panel; }
@@ -76,6 +80,7 @@ public:
     PlayerData BackupLocalPlayerData;
     /// In the order of last access.
     std::vector<BackupSave> BackupSaves;
+    CloudAccount account;
 
 private:
     SaveSystem& saves() const;

@@ -2,10 +2,13 @@
 
 #include "app/Application.h"
 #include "persistence/LocalSave.h"
+#include "persistence/MainMenu.h"
 #include "persistence/SaveSystem.h"
 #include "platform/Clock.h"
 #include "platform/Logger.h"
 #include "ui/Notifications.h"
+
+#include <fmt/core.h>
 
 namespace zendrik {
 namespace {
@@ -13,6 +16,7 @@ namespace {
 using namespace SavePaths;
 
 constexpr int SavesPerBackup = 10;
+constexpr double SecondsBetweenCloudSaves = 60;
 
 /// A paused game keeps the stamp of its pause: the time since then is still to be credited.
 void Stamp(auto& record, const Application& app)
@@ -20,6 +24,18 @@ void Stamp(auto& record, const Application& app)
     if (!app.IsPaused())
         record.Offline = app.platform.clock.Now();
     record.UsesNewOffline = true;
+}
+
+/// The answer may come after the game that asked has ended.
+void ReportCloudSave(const Application& app, bool saved)
+{
+    if (!app.IsActive(Scene::SampleScene))
+        return;
+    Notifications& banners = app.game->notifications;
+    if (saved)
+        banners.AddNotification(BannerColor::Blue, "Saved to Playfab Cloud.");
+    else
+        banners.AddNotification(BannerColor::Red, "No active Playfab Account. Or Playfab isn't working properly.");
 }
 
 } // namespace
@@ -66,7 +82,36 @@ void SaveManager::SaveSolitaire()
     Stamp(globalData(), game.app);
     ManualLocalSave(false);
     SaveBackup();
+    if (!game.controller.isLocal)
+        CloudSave(false);
     ++saveCount;
+}
+
+void SaveManager::ManualCloudSave()
+{
+    if (CloudSaveCooldown < SecondsBetweenCloudSaves) {
+        const std::string wait = ToFixed(SecondsBetweenCloudSaves - CloudSaveCooldown, 0);
+        game.notifications.AddNotification(BannerColor::Red,
+                                           fmt::format("Please wait {} Seconds to Cloud Save.", wait));
+        return;
+    }
+    Stamp(data(), game.app);
+    Stamp(globalData(), game.app);
+    CloudSave(true);
+}
+
+void SaveManager::CloudSave(bool manual)
+{
+    const auto report = [&app = game.app, manual](bool saved) {
+        if (manual)
+            ReportCloudSave(app, saved);
+    };
+    CloudSaveCooldown = 0;
+    // The records go up, not the files: until a write has succeeded, those may hold another game.
+    if (MainMenu* menu = game.app.menu.get(); menu && menu->account.CanUpload())
+        menu->account.SavePlayfab(game.controller.playerData, premiumData(), report);
+    else
+        report(false);
 }
 
 void SaveManager::ManualLocalSave(bool notify)

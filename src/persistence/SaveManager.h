@@ -21,11 +21,14 @@ public:
     void Update();
 
     /// Stamps the time and starts writing both records; the scene's first save and every tenth after it add a backup.
+    /// A game that was loaded from the cloud is uploaded too.
     void Save();
     /// As `Save`, but the layer's time away goes on counting.
     void SaveSolitaire();
     /// With `notify`, waits for the writes and shows how they went.
     void ManualLocalSave(bool notify);
+    /// Uploads the game to the account, at most once a minute, and shows how that went.
+    void ManualCloudSave();
     /// The last step of a full reset: saves the new records, then deletes every other file of the save folder.
     void ResetSaveFiles();
 
@@ -40,6 +43,7 @@ public:
 private:
     SaveSystem& saves() const;
     void SaveBackup();
+    void CloudSave(bool manual);
     /// Waits for the last save.
     std::optional<std::string> SaveFailure() const;
     void ReportFailure(const std::string& reason);

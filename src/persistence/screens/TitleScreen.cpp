@@ -20,6 +20,7 @@ struct TitleTab {
 constexpr auto TitleTabs = Table<TitleTab>({
     {.panel = TitlePanel::Local, .label = "Local", .picture = "glyphs/save"},
     {.panel = TitlePanel::Backup, .label = "Backups", .picture = "glyphs/backup"},
+    {.panel = TitlePanel::Playfab, .label = "Cloud", .picture = "glyphs/cloud"},
     {.panel = TitlePanel::Import, .label = "Import Save", .picture = "glyphs/import"},
     {.panel = TitlePanel::Export, .label = "Export Save", .picture = "glyphs/export"},
     {.panel = TitlePanel::Report, .label = "Report", .picture = "glyphs/bug"},
@@ -45,6 +46,7 @@ void TitleScreen::ConnectButtons()
         menu.PlayLocal();
         ShowLoading();
     });
+    Playfab.Connect(menu, [this] { ShowLoading(); });
     RetryButton.OnPress([this] { menu.Start(); });
     JoinDiscordButton.OnPress([this] { menu.JoinDiscord(); });
     CopyLogsButton.OnPress([this] { CopyLogs(); });
@@ -54,9 +56,13 @@ void TitleScreen::ConnectButtons()
             menu.ClosePopUp(menu.PopUps().front().id);
     });
     SaveText.Connect(app.platform.device, {
-        .exportSave = [this] { return menu.ExportPlayerData(); },
-        .importSave = [this](const std::string& text) { menu.ImportPlayerData(text); ShowLoading(); },
-    });
+                                              .exportSave = [this] { return menu.ExportPlayerData(); },
+                                              .importSave =
+                                                  [this](const std::string& text) {
+                                                      menu.ImportPlayerData(text);
+                                                      ShowLoading();
+                                                  },
+                                          });
 }
 
 void TitleScreen::CopyLogs()
@@ -90,7 +96,9 @@ void TitleScreen::ShowLocalSave()
     for (int tier = 0; tier < TierCount; ++tier)
         Items.At<TitleItemRow>(tier).Show(layer);
 
-    LocalGreeting.SetText(!menu.CanPlay() ? "Your save could not be loaded" : isNew ? "Welcome to the lab!" : "Welcome back!");
+    LocalGreeting.SetText(!menu.CanPlay() ? "Your save could not be loaded"
+                          : isNew         ? "Welcome to the lab!"
+                                          : "Welcome back!");
     LocalProgressText.SetShown(menu.CanPlay());
     LocalProgressText.SetText(ProgressText(player));
     PlayLocalButton.SetShown(menu.CanPlay());
@@ -120,6 +128,8 @@ void TitleScreen::RefreshPanels()
     const TitlePanel shown = menu.ShownPanel();
     Local.SetShown(shown == TitlePanel::Local);
     BackUp.SetShown(shown == TitlePanel::Backup);
+    if (Playfab.SetShown(shown == TitlePanel::Playfab))
+        Playfab.Refresh();
     Import.SetShown(shown == TitlePanel::Import);
     ExportPanel.SetShown(shown == TitlePanel::Export);
     Report.SetShown(shown == TitlePanel::Report);

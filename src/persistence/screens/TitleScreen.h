@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Screen.h"
+#include "persistence/screens/CloudSection.h"
 #include "persistence/screens/SaveTextBoxes.h"
 
 namespace zendrik {
@@ -32,6 +33,8 @@ public:
 
     WIDGET(Group, BackUp)
     WIDGET(Rows, BackupSaves)
+
+    WIDGET(CloudSection, Playfab)
 
     WIDGET(Group, Import)
     WIDGET(Group, ExportPanel)

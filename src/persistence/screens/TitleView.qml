@@ -105,6 +105,13 @@ Item {
 
             Panel { widget: view.screen.Local; sourceComponent: LocalPanel { screen: view.screen } }
             Panel { widget: view.screen.BackUp; sourceComponent: BackupPanel { backups: view.screen.BackupSaves } }
+            Panel {
+                widget: view.screen.Playfab
+                sourceComponent: widget.LoginCloudPanel.shown ? loginForm : cloudSave
+
+                Component { id: loginForm; LoginPanel { section: view.screen.Playfab } }
+                Component { id: cloudSave; CloudPanel { section: view.screen.Playfab } }
+            }
             Panel { widget: view.screen.Import; sourceComponent: ImportPanel { boxes: view.screen.SaveText } }
             Panel { widget: view.screen.ExportPanel; sourceComponent: ExportPanel { boxes: view.screen.SaveText } }
             Panel { widget: view.screen.Report; sourceComponent: ReportPanel { screen: view.screen } }

@@ -10,6 +10,7 @@ SaveSettingsScreen::SaveSettingsScreen(Game& game) : FeatureScreen(game)
 {
     SaveSection.Start(game);
     LocalSaveButton.OnPress([&game] { game.saveManager.ManualLocalSave(true); });
+    CloudSaveButton.OnPress([&game] { game.saveManager.ManualCloudSave(); });
 
     FullResetButton.OnPress([&game] { game.settings.FullResetConfirm(); });
     FullResetNo.SetText("No!");

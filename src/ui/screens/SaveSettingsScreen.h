@@ -15,6 +15,7 @@ public:
 
     WIDGET(Label, GameTimeText)
     WIDGET(Button, LocalSaveButton)
+    WIDGET(Button, CloudSaveButton)
     WIDGET(SaveSystemSaveSection, SaveSection)
 
     WIDGET(Button, FullResetButton)

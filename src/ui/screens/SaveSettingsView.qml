@@ -44,6 +44,7 @@ Page {
             spacing: Theme.smallGap
 
             PushButton { widget: view.screen.LocalSaveButton; width: parent.width; text: "Local Save"; picture: "glyphs/save"; tint: Theme.good }
+            PushButton { widget: view.screen.CloudSaveButton; width: parent.width; text: "Cloud Save"; picture: "glyphs/cloud"; tint: Theme.info }
         }
     }
 

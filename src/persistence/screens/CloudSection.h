@@ -1,0 +1,45 @@
+#pragma once
+
+#include "kit/Widgets.h"
+
+namespace zendrik {
+
+class MainMenu;
+
+/// The title menu's cloud panel: the login form, or the account's save.
+class CloudSection : public Widget {
+    Q_OBJECT
+
+public:
+    using Widget::Widget;
+
+    /// `onPlay` runs after the press that starts the game.
+    void Connect(MainMenu& titleMenu, Action onPlay);
+    void Refresh();
+
+    /// Gives the keyboard to the field that many places on, going round.
+    Q_INVOKABLE void MoveFocus(int places);
+    Q_INVOKABLE void LogIn();
+
+    WIDGET(Group, LoginCloudPanel)
+    WIDGET(Input, UsernameField)
+    WIDGET(Input, EmailField)
+    WIDGET(Input, PasswordField)
+    WIDGET(Button, LoginButton)
+
+    WIDGET(Group, LoadCloudPanel)
+    WIDGET(Label, PlayfabProgressText)
+    WIDGET(Group, PlayfabRecommended)
+    WIDGET(Button, PlayPlayfabButton)
+    WIDGET(Button, FetchAgainButton)
+    WIDGET(Button, LogoutButton)
+
+private:
+    void RefreshForm();
+    void RefreshAccount();
+
+    MainMenu* menu = nullptr;
+    int inputSelected = 0;
+};
+
+} // namespace zendrik

@@ -1,0 +1,98 @@
+#include "persistence/MainMenu.h"
+#include "support/PlayTest.h"
+#include "support/ServerProcess.h"
+
+#include <QDirIterator>
+#include <QFile>
+
+namespace zendrik {
+namespace {
+
+using testing::Not;
+
+constexpr auto Password = "correct horse";
+
+class CloudPlay : public PlayTest {
+protected:
+    CloudPlay()
+    {
+        // Without a session bus the tests cannot reach the developer's own keychain.
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+
+    /// Starts the program of one device, and sends its login form by the keyboard.
+    void LogInOn(const QTemporaryDir& device, const std::string& password)
+    {
+        QFile settings(device.filePath("zendrik.ini"));
+        ASSERT_TRUE(settings.open(QFile::WriteOnly));
+        settings.write(QByteArray::fromStdString("[cloud]\nurl=" + server.Url() + "\n"));
+        settings.close();
+
+        options.dataFolder = device.path();
+        Launch().Tap("Cloud");
+        driver->Tap("Username");
+        driver->Type("ada");
+        driver->Key("Shift+Tab");
+        driver->Type(password);
+        driver->Key("Tab");
+        driver->Key("Tab");
+        driver->Type("ada@example.org");
+        driver->Key("Return");
+        driver->Wait(0.1);
+    }
+
+    void RegisterAndPlay()
+    {
+        LogInOn(folder, Password);
+        ASSERT_THAT(driver->Texts(), Shows("New Account was made under: ada"));
+        while (!driver->app.menu->PopUps().empty())
+            driver->Tap("Close");
+        driver->Tap("Play Cloud Save");
+        driver->Wait(0.1);
+        data().GoldenItems = 1234;
+        driver->Wait(11);
+    }
+
+    ServerProcess server;
+    QTemporaryDir secondDevice;
+};
+
+TEST_F(CloudPlay, AGameGoesOnFromAnotherDeviceWithTheRightPasswordOnly)
+{
+    RegisterAndPlay();
+
+    LogInOn(secondDevice, "wrong horse");
+    EXPECT_THAT(driver->Texts(), Shows("Error: Login failed.\nPlayfab: "));
+    EXPECT_THAT(driver->Texts(), Shows("Error: Register failed.\nPlayfab: "));
+    EXPECT_THAT(driver->Texts(), Not(Shows("Play Cloud Save")));
+
+    LogInOn(secondDevice, Password);
+    EXPECT_THAT(driver->Texts(), Shows("Email: ada@example.org"));
+    EXPECT_TRUE(driver->app.menu->IsPlayfabRecommended());
+    driver->Tap("Play Cloud Save");
+    driver->Wait(0.1);
+    EXPECT_EQ(data().GoldenItems, 1234);
+
+    for (const QString& path : {folder.path(), secondDevice.path()}) {
+        for (QDirIterator files(path, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+            QFile file(files.next());
+            ASSERT_TRUE(file.open(QFile::ReadOnly));
+            EXPECT_FALSE(file.readAll().contains(Password)) << file.fileName().toStdString();
+        }
+    }
+}
+
+TEST_F(CloudPlay, TheGameIsStillSavedHereWhenTheServerDies)
+{
+    RegisterAndPlay();
+    server.Kill();
+    data().GoldenItems = 5678;
+    driver->Wait(11);
+
+    Launch().Play();
+    EXPECT_EQ(data().GoldenItems, 5678);
+}
+
+} // namespace
+} // namespace zendrik
