@@ -115,7 +115,7 @@ protected:
 
     void VisitTitleMenu()
     {
-        for (const char* tab : {"Backups", "Import Save", "Export Save", "Report", "Local"}) {
+        for (const char* tab : {"Cloud", "Backups", "Import Save", "Export Save", "Report", "Local"}) {
             driver->Tap(tab);
             Inspect(fmt::format("Title-{}", tab));
         }
