@@ -62,7 +62,7 @@ LargeNumber Army::YourArmy(ArmyStat stat, LargeNumber tubes) const
         return AttackSpeed();
     case ArmyStat::EnemySpawn:
         return skills.SkillEffect(SkillId::FasterInternetSpeed)
-             * game.simulations.UpgradeEffect(SimulationUpgradeId::EnemySpawnSpeed);
+               * game.simulations.UpgradeEffect(SimulationUpgradeId::EnemySpawnSpeed);
     }
     return 0;
 }
@@ -71,31 +71,31 @@ LargeNumber Army::Attack(LargeNumber tubes) const
 {
     using enum SkillId;
     return tubes * YourArmy(ArmyStat::StatMult) * game.potions.PotionEffect(Potion::Attack)
-         * game.skilling.SkillEffects({Rage, Excalibur})
-         * game.simulations.UpgradeEffect(SimulationUpgradeId::AttackAndProtection);
+           * game.skilling.SkillEffects({Rage, Excalibur})
+           * game.simulations.UpgradeEffect(SimulationUpgradeId::AttackAndProtection);
 }
 
 LargeNumber Army::Protection(LargeNumber tubes) const
 {
     using enum SkillId;
     return 1000 * tubes * YourArmy(ArmyStat::StatMult) * game.potions.PotionEffect(Potion::Protection)
-         * game.skilling.SkillEffects({ProtectionSucks, SuitAndTie, HikingBoots})
-         * game.simulations.UpgradeEffect(SimulationUpgradeId::Protection)
-         * game.simulations.UpgradeEffect(SimulationUpgradeId::AttackAndProtection);
+           * game.skilling.SkillEffects({ProtectionSucks, SuitAndTie, HikingBoots})
+           * game.simulations.UpgradeEffect(SimulationUpgradeId::Protection)
+           * game.simulations.UpgradeEffect(SimulationUpgradeId::AttackAndProtection);
 }
 
 LargeNumber Army::Health(LargeNumber tubes) const
 {
     using enum SkillId;
     return 5 * tubes * game.potions.PotionEffect(Potion::HP)
-         * game.skilling.SkillEffects({BetterDiet, Sunblock, Invincible, GoldenHeart}) * YourArmy(ArmyStat::StatMult)
-         * game.simulations.UpgradeEffect(SimulationUpgradeId::MaxHP);
+           * game.skilling.SkillEffects({BetterDiet, Sunblock, Invincible, GoldenHeart}) * YourArmy(ArmyStat::StatMult)
+           * game.simulations.UpgradeEffect(SimulationUpgradeId::MaxHP);
 }
 
 LargeNumber Army::Regen() const
 {
     return YourArmy(ArmyStat::HP) / BaseHealingSeconds * game.potions.PotionEffect(Potion::Regeneration)
-         * Pow(1.01, game.fire.Level(TubeFireUpgrade::Regeneration));
+           * Pow(1.01, game.fire.Level(TubeFireUpgrade::Regeneration));
 }
 
 LargeNumber Army::Shield() const
@@ -104,14 +104,14 @@ LargeNumber Army::Shield() const
     if (!skills.IsUnlocked(SkillId::TubeLayering))
         return 0;
     return skills.SkillEffectAdditive(SkillId::TubeLayering) / 100 * YourArmy(ArmyStat::HP)
-         * skills.SkillEffect(SkillId::HylianShield);
+           * skills.SkillEffect(SkillId::HylianShield);
 }
 
 LargeNumber Army::AttackSpeed() const
 {
     const bool chilled = game.ice.IsOn(TubeIceUpgrade::AttackSpeed) && !game.adventure.zones.BubbleFactoryUnlocked();
     return game.skilling.SkillEffect(SkillId::Haste) * game.simulations.UpgradeEffect(SimulationUpgradeId::AttackSpeed)
-         * (chilled ? 4 : 1);
+           * (chilled ? 4 : 1);
 }
 
 LargeNumber Army::DropChance(LargeNumber tubes) const

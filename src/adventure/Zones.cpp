@@ -135,7 +135,8 @@ void Zones::AnnounceOpenZones()
         data().ZonesUnlocked[zone] = true;
         newZone = true;
         game.notifications.AddNotification(
-            BannerColor::Blue, fmt::format("You unlocked {} in Adventure! Check out the new sick skills!", ZoneNames[zone]));
+            BannerColor::Blue,
+            fmt::format("You unlocked {} in Adventure! Check out the new sick skills!", ZoneNames[zone]));
     }
 }
 

@@ -61,8 +61,8 @@ int main(int argc, char** argv)
     QGuiApplication::setWindowIcon(QIcon(":/assets/sprites/app/icon.svg"));
 
     const QString dataFolder = parser.isSet("data-dir")
-                                 ? parser.value("data-dir")
-                                 : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+                                   ? parser.value("data-dir")
+                                   : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     SystemClock clock;
     QtPlatform device{.dataFolder = dataFolder, .clock = clock, .seed = QRandomGenerator::system()->generate64()};
     Application app(device.platform, *scene);

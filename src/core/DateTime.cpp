@@ -117,9 +117,9 @@ std::string WallClockText(std::int64_t wallTicks)
     const sys_days midnight = floor<days>(time);
     const year_month_day date(midnight);
     const hh_mm_ss clock(time - midnight);
-    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", int(date.year()), unsigned(date.month()),
-                                   unsigned(date.day()), clock.hours().count(), clock.minutes().count(),
-                                   clock.seconds().count());
+    std::string text =
+        fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", int(date.year()), unsigned(date.month()),
+                    unsigned(date.day()), clock.hours().count(), clock.minutes().count(), clock.seconds().count());
     if (const std::int64_t fraction = wallTicks % TicksPerSecond) {
         text += fmt::format(".{:0{}}", fraction, FractionDigits);
         text.erase(text.find_last_not_of('0') + 1);

@@ -33,8 +33,14 @@ struct LayerLook {
 };
 
 constexpr auto LayerLooks = Table<LayerLook>({
-    {.energyLight = {0.68F, 1, 0}, .energyDark = {0.45F, 0.66F, 0}, .energyIcon = "energy/0", .itemSheet = "flasksheet"},
-    {.energyLight = {0, 0.82F, 1}, .energyDark = {0, 0.45F, 0.66F}, .energyIcon = "blueenergy/0", .itemSheet = "tubesheet"},
+    {.energyLight = {0.68F, 1, 0},
+     .energyDark = {0.45F, 0.66F, 0},
+     .energyIcon = "energy/0",
+     .itemSheet = "flasksheet"},
+    {.energyLight = {0, 0.82F, 1},
+     .energyDark = {0, 0.45F, 0.66F},
+     .energyIcon = "blueenergy/0",
+     .itemSheet = "tubesheet"},
     {.energyLight = {1, 0, 0}, .energyDark = {0.5F, 0, 0}, .energyIcon = "redenergy/0", .itemSheet = "cylindersheet"},
 });
 

@@ -53,9 +53,11 @@ constexpr auto Doubles = Table<Member<double>>({
     {"electron_affinity", &Record::electron_affinity},
     {"electronegativity_pauling", &Record::electronegativity_pauling},
 });
-constexpr auto Ints = Table<Member<int>>({{"xpos", &Record::xpos}, {"ypos", &Record::ypos}, {"number", &Record::number}});
+constexpr auto Ints =
+    Table<Member<int>>({{"xpos", &Record::xpos}, {"ypos", &Record::ypos}, {"number", &Record::number}});
 constexpr auto IntArrays = Table<Member<std::vector<int>>>({{"shells", &Record::shells}});
-constexpr auto DoubleArrays = Table<Member<std::vector<double>>>({{"ionization_energies", &Record::ionization_energies}});
+constexpr auto DoubleArrays =
+    Table<Member<std::vector<double>>>({{"ionization_energies", &Record::ionization_energies}});
 
 template <typename Stored>
 void ReadMembers(const nlohmann::json::object_t& object, const auto& members, Record& record)
@@ -85,9 +87,11 @@ template <typename Value, int N>
 Value Search(const std::vector<Record>& records, const Array<Member<Value>, N>& members, std::string_view key, int xpos,
              int ypos, Value otherwise = {})
 {
-    const auto record = std::ranges::find_if(records, [=](const Record& at) { return at.xpos == xpos && at.ypos == ypos; });
+    const auto record =
+        std::ranges::find_if(records, [=](const Record& at) { return at.xpos == xpos && at.ypos == ypos; });
     const auto member = std::ranges::find(members, key, &Member<Value>::key);
-    return record != records.end() && member != members.end() && member->searchable ? (*record).*member->field : otherwise;
+    return record != records.end() && member != members.end() && member->searchable ? (*record).*member->field
+                                                                                    : otherwise;
 }
 
 } // namespace

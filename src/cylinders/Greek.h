@@ -22,7 +22,10 @@ public:
     using Feature::Feature;
 
     static constexpr int Compound(int first, int second) { return AtomCount * first + second; }
-    static constexpr std::pair<int, int> CompoundToAtoms(int compound) { return {compound / AtomCount, compound % AtomCount}; }
+    static constexpr std::pair<int, int> CompoundToAtoms(int compound)
+    {
+        return {compound / AtomCount, compound % AtomCount};
+    }
     static bool IsDiatomic(int compound);
     /// "αβ", "βα" or "α₂".
     static std::string MoleculeName(int compound);
@@ -33,7 +36,10 @@ public:
     static constexpr int AtomCellId(int atom) { return (AtomCount + 1) * atom; }
     static int MoleculeCellId(int compound);
 
-    LargeNumber AtomEffect(int atom) const { return data().GreekAtoms[atom] * TotalAtomsInMolecule_Multiplicative(atom); }
+    LargeNumber AtomEffect(int atom) const
+    {
+        return data().GreekAtoms[atom] * TotalAtomsInMolecule_Multiplicative(atom);
+    }
     LargeNumber TotalAtomsInMolecule_Multiplicative(int atom) const;
     LargeNumber TotalAtomsInMolecule_Additive(int atom) const;
 

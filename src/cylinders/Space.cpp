@@ -50,7 +50,8 @@ void Space::CreateMoon(Planet& planet)
 
     SpaceConnector& connector = planet.Moons.emplace_back().connector;
     connector.height = SpaceConnector::MoonLength;
-    connector.Turn(static_cast<double>(planet.Moons.size()) * game.platform.random.Range(LeastDegreesApart, MostDegreesApart + 1));
+    connector.Turn(static_cast<double>(planet.Moons.size())
+                   * game.platform.random.Range(LeastDegreesApart, MostDegreesApart + 1));
 }
 
 LargeNumber Space::PlanetBoost(const Planet& planet) const

@@ -8,9 +8,9 @@
 namespace zendrik {
 
 /// What the planets of each colour are meant to boost. Only the Energy reads its boost.
-constexpr auto PlanetTypes = Table<const char*>({"Energy Gain", "Crafting Speed", "Research Speed", "Crafting Count",
-                                                 "Ship Speed", "Planet Boost", "Golden Cylinder Gains", "Gravity Gains",
-                                                 "Game Speed"});
+constexpr auto PlanetTypes =
+    Table<const char*>({"Energy Gain", "Crafting Speed", "Research Speed", "Crafting Count", "Ship Speed",
+                        "Planet Boost", "Golden Cylinder Gains", "Gravity Gains", "Game Speed"});
 
 enum class ShipPage { Launcher, Launched };
 

@@ -31,7 +31,9 @@ void ScrollIntoView(QQuickItem& item)
         if (!list->inherits("QQuickFlickable"))
             continue;
         const QRectF place = item.mapRectToItem(list, item.boundingRect());
-        const auto scroll = [list](const char* axis, double by) { list->setProperty(axis, list->property(axis).toDouble() + by); };
+        const auto scroll = [list](const char* axis, double by) {
+            list->setProperty(axis, list->property(axis).toDouble() + by);
+        };
         scroll("contentX", Overhang(place.left(), place.right(), list->width()));
         scroll("contentY", Overhang(place.top(), place.bottom(), list->height()));
     }

@@ -12,7 +12,10 @@
 #define WIDGET(Type, Name)                                                                                             \
     Q_PROPERTY(QObject* Name READ Get##Name CONSTANT)                                                                  \
     Type Name{this, #Name};                                                                                            \
-    QObject* Get##Name() { return &Name; }
+    QObject* Get##Name()                                                                                               \
+    {                                                                                                                  \
+        return &Name;                                                                                                  \
+    }
 
 namespace zendrik {
 

@@ -90,7 +90,8 @@ LargeNumber Fire::EarnedBoost() const
 LargeNumber Fire::PremiumBoost() const
 {
     const bool boosted = game.shop.PermanentBoostOn(PermanentBoost::Fire);
-    return game.shop.DiamondUpgradeEffect(DiamondGroup::Fire) * (IsAdRunning() ? AdBoost : 1) * (boosted ? PermanentFireBoost : 1);
+    return game.shop.DiamondUpgradeEffect(DiamondGroup::Fire) * (IsAdRunning() ? AdBoost : 1)
+           * (boosted ? PermanentFireBoost : 1);
 }
 
 LargeNumber Fire::FuelGains(int tier) const

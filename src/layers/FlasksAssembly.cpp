@@ -33,9 +33,8 @@ LargeNumber Sum(const auto& amounts)
 } // namespace
 
 FlasksAssembly::FlasksAssembly(Game& game)
-    : Feature(game)
-    , JuiceProducers(RowsOf<JuiceProducer>(game, Tiers))
-    , SampleProcessors(RowsOf<SampleProcessor>(game, Tiers))
+    : Feature(game), JuiceProducers(RowsOf<JuiceProducer>(game, Tiers)),
+      SampleProcessors(RowsOf<SampleProcessor>(game, Tiers))
 {
 }
 

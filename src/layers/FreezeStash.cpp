@@ -141,7 +141,8 @@ void Restore(Data& layer)
     layer.FreezeData.followsSkillUnlocks = false;
 
     // Only an edited save lacks an array here.
-    ForEachParkedField(layer, []<typename T>(T& live, const auto& parked) { live = std::optional<T>(parked).value_or(T{}); });
+    ForEachParkedField(layer,
+                       []<typename T>(T& live, const auto& parked) { live = std::optional<T>(parked).value_or(T{}); });
     if (layer.ItemPromotion == ContentLayer::Tubes)
         RestoreHighestStages(layer);
 }

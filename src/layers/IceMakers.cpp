@@ -78,7 +78,8 @@ LargeNumber Ice::IceMakerEffect(int tier) const
     if (!data().IceUnlocked)
         return IdleEffect(tier);
     const LargeNumber held = data().IceMakerIce[tier] + IdleEffect(tier);
-    return held * held * held * IceMakerUpgradeEffect(tier) * SharedMakerBoost() * game.shop.DiamondUpgradeEffect(DiamondGroup::Ice);
+    return held * held * held * IceMakerUpgradeEffect(tier) * SharedMakerBoost()
+           * game.shop.DiamondUpgradeEffect(DiamondGroup::Ice);
 }
 
 LargeNumber Ice::SharedMakerBoost() const
@@ -89,8 +90,8 @@ LargeNumber Ice::SharedMakerBoost() const
         return globalData().FireTubeSharedUpgradeLevels[id] == 1 ? seconds + 1 : 1;
     };
     return factor(SharedFireUpgrade::MakersByFreezeTime, data().FreezeModeTime.Seconds())
-         * factor(SharedFireUpgrade::MakersByRuntime, data().Runtime)
-         * factor(SharedFireUpgrade::MakersByPlaytime, globalData().Playtime);
+           * factor(SharedFireUpgrade::MakersByRuntime, data().Runtime)
+           * factor(SharedFireUpgrade::MakersByPlaytime, globalData().Playtime);
 }
 
 bool Ice::Unlockable(int tier) const

@@ -48,8 +48,9 @@ static_assert(NormalKinds.Length == NormalIceUpgradeCount && FlaskKinds.Length =
 std::vector<IceUpgrade> NormalUpgradesAnd(const auto& unique)
 {
     using enum IceUpgradeId;
-    std::vector<IceUpgrade> upgrades{PrestigeCooldown, ResearchSpeed, AutoUnlockAccelerators, AutobuyGenerators,
-                                     AutobuyFireUpgrades, EnergyBoostInFreezeMode, AutoAssignMastery};
+    std::vector<IceUpgrade> upgrades{PrestigeCooldown,  ResearchSpeed,       AutoUnlockAccelerators,
+                                     AutobuyGenerators, AutobuyFireUpgrades, EnergyBoostInFreezeMode,
+                                     AutoAssignMastery};
     upgrades.insert(upgrades.end(), unique.begin(), unique.end());
     return upgrades;
 }

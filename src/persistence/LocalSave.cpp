@@ -24,7 +24,8 @@ public:
         files.CreateFolder(SaveDirectory);
 
         LocalSave save{
-            .player = LoadOrSetAside<PlayerData>(PlayerDataPath, "Your save", "Open Backups to go on from a recent copy."),
+            .player =
+                LoadOrSetAside<PlayerData>(PlayerDataPath, "Your save", "Open Backups to go on from a recent copy."),
             .premium = LoadOrSetAside<PremiumData>(PremiumDataPath, "Your diamond save",
                                                    "Your progress and its backups are not affected."),
         };

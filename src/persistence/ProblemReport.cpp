@@ -21,9 +21,9 @@ std::string CopyLog(FileSystem& files, const std::string& name)
 
 std::string ProblemReport(FileSystem& files)
 {
-    return "<----->PLAYER.LOG (Debug log for current game session)<----->\n\n" + CopyLog(files, "Player.log") +
-           "\n<----->PLAYER-PREV.LOG (Debug log for previous game session)<----->\n\n" +
-           CopyLog(files, "Player-prev.log");
+    return "<----->PLAYER.LOG (Debug log for current game session)<----->\n\n" + CopyLog(files, "Player.log")
+           + "\n<----->PLAYER-PREV.LOG (Debug log for previous game session)<----->\n\n"
+           + CopyLog(files, "Player-prev.log");
 }
 
 } // namespace zendrik

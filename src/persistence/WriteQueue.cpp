@@ -14,8 +14,8 @@ void WriteQueue::Start(const std::string& path, Write write)
         return std::exchange(write, {})();
     };
     // When no thread can be had, the write is left deferred and runs here.
-    outcome = std::async(useThreads ? std::launch::async | std::launch::deferred : std::launch::deferred,
-                         std::move(inTurn));
+    outcome =
+        std::async(useThreads ? std::launch::async | std::launch::deferred : std::launch::deferred, std::move(inTurn));
     if (outcome.wait_for(std::chrono::seconds(0)) == std::future_status::deferred)
         outcome.wait();
 }

@@ -108,7 +108,9 @@ CraftingRecipes Crafting::Recipes(int tiers) const
     CraftingRecipes recipes{};
     for (int tier = 0; tier < tiers; ++tier) {
         const BaseRecipe& base = BaseRecipes[layer()][tier];
-        recipes[tier] = {.cost = base.cost * costFactor, .count = yield * TierYield(tier), .seconds = base.seconds / (speed * TierSpeed(tier))};
+        recipes[tier] = {.cost = base.cost * costFactor,
+                         .count = yield * TierYield(tier),
+                         .seconds = base.seconds / (speed * TierSpeed(tier))};
     }
     return recipes;
 }
@@ -146,11 +148,13 @@ LargeNumber Crafting::TierYield(int tier) const
 LargeNumber Crafting::CommonSpeed() const
 {
     const LargeNumber speed = game.accelerators.NormalEffectIfUnlocked(AcceleratorId::CraftingSpeed)
-           * ItemAcceleratorSpeed(ItemAcceleratorId::GoldenGains) * ItemAcceleratorSpeed(ItemAcceleratorId::GoldenEffect)
-           * game.prestige.CraftingSpeed() * (data().CraftingResearchAdTimer > 0 ? 2 : 1) * PremiumBoost();
+                              * ItemAcceleratorSpeed(ItemAcceleratorId::GoldenGains)
+                              * ItemAcceleratorSpeed(ItemAcceleratorId::GoldenEffect) * game.prestige.CraftingSpeed()
+                              * (data().CraftingResearchAdTimer > 0 ? 2 : 1) * PremiumBoost();
     if (layer() != ContentLayer::Tubes)
         return speed;
-    return speed * game.potions.PotionEffect(Potion::CraftingSpeed) * game.skilling.SkillEffect(SkillId::CraftingSpeedSucks)
+    return speed * game.potions.PotionEffect(Potion::CraftingSpeed)
+           * game.skilling.SkillEffect(SkillId::CraftingSpeedSucks)
            * (game.ice.IsOn(TubeIceUpgrade::CraftingSpeed) ? 10 : 1);
 }
 

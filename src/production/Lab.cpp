@@ -55,7 +55,8 @@ LargeNumber Lab::EffectTotal(int tier) const
 LargeNumber Lab::FlaskBoost(int tier) const
 {
     return game.prestige.PrestigeEffect() * game.accelerators.ItemEffectThis(tier)
-           * game.ice.IceMakerEffect(ItemTier::Red) * game.ice.EnergyBoost() * game.shop.DiamondFlaskEnergyBoost() * game.dark.EnergyBoost(layer());
+           * game.ice.IceMakerEffect(ItemTier::Red) * game.ice.EnergyBoost() * game.shop.DiamondFlaskEnergyBoost()
+           * game.dark.EnergyBoost(layer());
 }
 
 } // namespace zendrik

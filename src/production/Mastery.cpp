@@ -40,7 +40,9 @@ LargeNumber Mastery::MasteryCap(int item) const
 
 LargeNumber Mastery::XPGain() const
 {
-    return game.accelerators.NormalEffectThis(AcceleratorId::Mastery) * LayerXPBoost() * game.shop.DiamondUpgradeEffect(DiamondGroup::Prestige) * (game.shop.PermanentBoostOn(PermanentBoost::Mastery) ? 5 : 1);
+    return game.accelerators.NormalEffectThis(AcceleratorId::Mastery) * LayerXPBoost()
+           * game.shop.DiamondUpgradeEffect(DiamondGroup::Prestige)
+           * (game.shop.PermanentBoostOn(PermanentBoost::Mastery) ? 5 : 1);
 }
 
 LargeNumber Mastery::LayerXPBoost() const
@@ -48,8 +50,8 @@ LargeNumber Mastery::LayerXPBoost() const
     if (layer() != ContentLayer::Tubes)
         return 1;
     return game.potions.PotionEffect(Potion::MasteryXP) * game.skilling.SkillEffect(SkillId::MasterCrafter)
-         * game.skilling.SkillEffect(SkillId::YoureANatural)
-         * game.simulations.UpgradeEffect(SimulationUpgradeId::MasteryXP);
+           * game.skilling.SkillEffect(SkillId::YoureANatural)
+           * game.simulations.UpgradeEffect(SimulationUpgradeId::MasteryXP);
 }
 
 LargeNumber Mastery::MysticalItems() const

@@ -16,7 +16,7 @@ LargeNumber Prestige::PrestigeGains(ContentLayer type, LargeNumber energy) const
     if (type != layer())
         return 1;
     return LayerGains(energy) * game.accelerators.NormalEffectIfUnlocked(AcceleratorId::GoldenGains)
-         * (data().DoublePrestigeAd ? 2 : 1) * game.achievements.AchievementBoost();
+           * (data().DoublePrestigeAd ? 2 : 1) * game.achievements.AchievementBoost();
 }
 
 LargeNumber Prestige::LayerGains(LargeNumber energy) const
@@ -25,7 +25,8 @@ LargeNumber Prestige::LayerGains(LargeNumber energy) const
         return 10 * Log(energy / 1e10 + 1, 1.25);
 
     const LargeNumber boost = game.fire.PowBoost(FireUpgradeId::GoldenGains)
-                            * game.accelerators.ItemEffectThis(ItemAcceleratorId::GoldenGains) * game.shop.DiamondUpgradeEffect(DiamondGroup::Prestige);
+                              * game.accelerators.ItemEffectThis(ItemAcceleratorId::GoldenGains)
+                              * game.shop.DiamondUpgradeEffect(DiamondGroup::Prestige);
     if (layer() == ContentLayer::Flasks)
         return Log(energy / 1e13 + 1, 1.35) * boost;
     return Log(energy / 1e8 + 1, 1.25) * boost * TubeGainsBoost();
@@ -34,8 +35,8 @@ LargeNumber Prestige::LayerGains(LargeNumber energy) const
 LargeNumber Prestige::TubeGainsBoost() const
 {
     return game.skilling.SkillEffect(SkillId::Jackpot) * game.skilling.SkillEffect(SkillId::RainingPiss)
-         * game.potions.PotionEffect(Potion::GoldenTubeGain)
-         * game.simulations.UpgradeEffect(SimulationUpgradeId::GoldenTubeGains);
+           * game.potions.PotionEffect(Potion::GoldenTubeGain)
+           * game.simulations.UpgradeEffect(SimulationUpgradeId::GoldenTubeGains);
 }
 
 LargeNumber Prestige::PrestigeApproxTotal() const
@@ -61,7 +62,7 @@ LargeNumber Prestige::PrestigeEffect(ContentLayer type, LargeNumber golden) cons
     if (type == ContentLayer::Cylinders)
         return 0.05 * golden + 1;
     return game.accelerators.ItemEffectThis(ItemAcceleratorId::GoldenEffect)
-         * game.accelerators.NormalEffectThis(AcceleratorId::GoldenEffect) * (0.075 * golden + 1);
+           * game.accelerators.NormalEffectThis(AcceleratorId::GoldenEffect) * (0.075 * golden + 1);
 }
 
 LargeNumber Prestige::CraftingSpeed(ContentLayer type, LargeNumber golden) const
@@ -71,7 +72,7 @@ LargeNumber Prestige::CraftingSpeed(ContentLayer type, LargeNumber golden) const
     if (type == ContentLayer::Cylinders)
         return Sqrt(0.03 * golden) + 1;
     const LargeNumber boost = game.accelerators.NormalEffectIfUnlocked(AcceleratorId::GoldenEffect)
-                            * game.skilling.SkillEffect(SkillId::NotAGoldETF);
+                              * game.skilling.SkillEffect(SkillId::NotAGoldETF);
     return boost * Pow(0.025 * golden, 0.6) + 1;
 }
 

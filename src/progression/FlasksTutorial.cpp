@@ -18,7 +18,8 @@ constexpr auto Orange = "flasksheet/1";
 constexpr auto Energy = "energy/0";
 constexpr auto Accelerator = "energyaccelerator/0";
 
-constexpr TutorialStep::Controls CraftingAtWork{"SelectedPlatform", "SelectedCrafter", "CraftButton", "BuyCraftingSlotButton"};
+constexpr TutorialStep::Controls CraftingAtWork{"SelectedPlatform", "SelectedCrafter", "CraftButton",
+                                                "BuyCraftingSlotButton"};
 
 template <int Count>
 bool HasResearched(const Game&, const Data& data)

@@ -77,13 +77,34 @@ bool HasFirstKills(const Game& game, const Data& data)
     return FirstKills(game, data).IsFull() || data.HighestStage[ZoneId::LavaFactory] > 1;
 }
 
-bool HasRedTube(const Game&, const Data& data) { return data.CurrentResearch == 1; }
-bool IsFighting(const Game&, const Data& data) { return !data.paused; }
-bool HasShards(const Game&, const Data& data) { return data.SkillShards > 0; }
-bool HasSkill(const Game&, const Data& data) { return data.SkillUnlocked[AttackSkill]; }
-bool HasAssigned(const Game&, const Data& data) { return data.SkillTubes[AttackSkill] > 0; }
-bool HasLevel(const Game&, const Data& data) { return data.SkillLevel[AttackSkill] >= 1; }
-bool HasPotion(const Game&, const Data& data) { return data.Potions[Potion::Attack] >= 1; }
+bool HasRedTube(const Game&, const Data& data)
+{
+    return data.CurrentResearch == 1;
+}
+bool IsFighting(const Game&, const Data& data)
+{
+    return !data.paused;
+}
+bool HasShards(const Game&, const Data& data)
+{
+    return data.SkillShards > 0;
+}
+bool HasSkill(const Game&, const Data& data)
+{
+    return data.SkillUnlocked[AttackSkill];
+}
+bool HasAssigned(const Game&, const Data& data)
+{
+    return data.SkillTubes[AttackSkill] > 0;
+}
+bool HasLevel(const Game&, const Data& data)
+{
+    return data.SkillLevel[AttackSkill] >= 1;
+}
+bool HasPotion(const Game&, const Data& data)
+{
+    return data.Potions[Potion::Attack] >= 1;
+}
 
 bool IsOutgrown(const Data& data)
 {

@@ -36,7 +36,8 @@ TEST(Chemistry, TheShippedTableHasEveryElementInItsPlace)
     const PeriodicTableElement& hydrogen = chemistry.columns.front().elements.front();
     const PeriodicTableElement& bromine = chemistry.columns[16].elements[2];
     const PeriodicTableElement& last = chemistry.columns.back().elements.back();
-    EXPECT_EQ(std::tie(hydrogen.Symbol, hydrogen.type, hydrogen.state), std::tuple("H", Type::OtherNonMetal, State::Gas));
+    EXPECT_EQ(std::tie(hydrogen.Symbol, hydrogen.type, hydrogen.state),
+              std::tuple("H", Type::OtherNonMetal, State::Gas));
     EXPECT_EQ(std::tie(bromine.Symbol, bromine.type, bromine.state), std::tuple("Br", Type::Halogen, State::Liquid));
     EXPECT_EQ(std::tie(last.Name, last.type), std::tuple("Oganesson", Type::Unknown));
     EXPECT_NEAR(hydrogen.AtomSide(), 3.38, 1e-9);
@@ -65,8 +66,8 @@ TEST(Chemistry, LookupsAnswerFromTheFirstRecordAtAPlace)
 
 TEST(Chemistry, AMissingOrDamagedFileLeavesNoColumnsAndIsLogged)
 {
-    for (const auto& text : std::initializer_list<std::optional<std::string>>{
-             std::nullopt, "", "[{", "{}", "[1]", R"([{"number": "one"}])"}) {
+    for (const auto& text : std::initializer_list<std::optional<std::string>>{std::nullopt, "", "[{", "{}", "[1]",
+                                                                              R"([{"number": "one"}])"}) {
         FakePlatform fakes;
         fakes.assets.replaced[Asset] = text;
         EXPECT_TRUE(Chemistry(fakes.platform).columns.empty()) << text.value_or("missing");

@@ -84,8 +84,12 @@ TEST_F(AssemblyTest, AllocationsStopAtTheCapAndAtTheFreeFlasks)
     struct Case {
         int tier, capLevel, owned, afterOne, afterMax;
     };
-    for (const Case& c : {Case{Red, 10, 50, 1, 10}, {Red, 600, 1000, 1, 599}, {Orange, 5, 3, 2, 2},
-                          {Purple, 3, 50, 6, 18}, {Purple, 3, 5, 0, 0}, {Red, 0, 5, 0, 0}}) {
+    for (const Case& c : {Case{Red, 10, 50, 1, 10},
+                          {Red, 600, 1000, 1, 599},
+                          {Orange, 5, 3, 2, 2},
+                          {Purple, 3, 50, 6, 18},
+                          {Purple, 3, 5, 0, 0},
+                          {Red, 0, 5, 0, 0}}) {
         data().AssemblyJuiceMystical = {};
         data().AssemblyJuiceMysticalCap[c.tier] = c.capLevel;
         data().MasteryTiers[Red] = c.owned;

@@ -137,7 +137,8 @@ TEST_F(FireTest, TheAutobuyerTakesOneLevelOfTheFirstAffordableRow)
     fire.CanBuy();
     fire.CanBuy();
     EXPECT_EQ(data().NormalUpgradeLevel, (Array<int, NormalFireUpgradeCount>{1, 1}));
-    while (fire.CanBuy()) {}
+    while (fire.CanBuy()) {
+    }
     EXPECT_FALSE(fire.Owns(FireUpgradeId::AutoCraftingSlotAutobuyer));
 }
 

@@ -37,7 +37,10 @@ protected:
     }
     PlayerData Stored() const { return app.saveSystem->LoadPlayer<PlayerData>(PlayerDataPath); }
     static auto Says(const char* text) { return Field(&TitlePopUp::text, HasSubstr(text)); }
-    static auto HoldsFile(const std::string& text) { return Contains(Pair(testing::_, Field(&FakeFiles::File::text, text))); }
+    static auto HoldsFile(const std::string& text)
+    {
+        return Contains(Pair(testing::_, Field(&FakeFiles::File::text, text)));
+    }
 
     FakePlatform fakes;
     FakeFiles& files = fakes.files;
@@ -55,7 +58,8 @@ TEST_F(MainMenuTest, AFirstStartIsQuietAndWritesANewGame)
 
 TEST_F(MainMenuTest, TheCleanUpDeletesOnlyStrayTextFiles)
 {
-    const auto kept = {"Saves/EmergencyPremiumData.txt", "Saves/CylinderLocalData.txt", "Saves/PlayfabData.txt.bak", "Saves/picture.png"};
+    const auto kept = {"Saves/EmergencyPremiumData.txt", "Saves/CylinderLocalData.txt", "Saves/PlayfabData.txt.bak",
+                       "Saves/picture.png"};
     for (const char* path : kept)
         files.Put(path, "text");
     files.Put("Saves/notes.txt.old", "text");

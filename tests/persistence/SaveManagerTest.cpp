@@ -18,7 +18,10 @@ protected:
     std::string Envelope(const auto& record) const { return app.saveSystem->Envelope().Save(record); }
     std::string Live() const { return Envelope(game.controller.playerData); }
     std::size_t BackupCount() { return fakes.files.List(BackUpPath).size(); }
-    void FillTheDisk() { fakes.files.fails = [](auto operation, auto) { return operation == "Write"; }; }
+    void FillTheDisk()
+    {
+        fakes.files.fails = [](auto operation, auto) { return operation == "Write"; };
+    }
     std::vector<std::string> TakeBanners()
     {
         const std::vector<std::string> texts = BannerTexts();
@@ -139,9 +142,17 @@ TEST_F(SaveManagerTest, ATextThatIsNoSaveChangesNothing)
     data().GoldenItems = 7;
     const std::string before = saves.ExportPlayer();
     const std::string premium = Envelope(PremiumData{});
-    const std::vector<std::string> texts{" ", ">", premium, "PREMIUM>" + premium, "FLASKS>" + premium, "SHARED>" + before,
-                                         "TUBES>", "FLASKS>>" + Envelope(Data{}), Envelope(Data{}),
-                                         before.substr(0, before.size() / 2), std::string(2 * MaxSaveBytes, 'A')};
+    const std::vector<std::string> texts{" ",
+                                         ">",
+                                         premium,
+                                         "PREMIUM>" + premium,
+                                         "FLASKS>" + premium,
+                                         "SHARED>" + before,
+                                         "TUBES>",
+                                         "FLASKS>>" + Envelope(Data{}),
+                                         Envelope(Data{}),
+                                         before.substr(0, before.size() / 2),
+                                         std::string(2 * MaxSaveBytes, 'A')};
     for (const std::string& text : texts) {
         saves.Import(text);
         EXPECT_THAT(TakeBanners(), ElementsAre("[INVALID] Data Import: Not a proper save!")) << text.substr(0, 20);

@@ -12,8 +12,8 @@ namespace {
 
 constexpr int Acts = 250;
 
-constexpr std::array Keys{"Up", "Down", "Left", "Right", "W",   "A",      "S",      "D",      "Q",
-                          "E",  "O",    "Space", "Tab",  "Esc", "Return", "Shift+E", "Shift+Q"};
+constexpr std::array Keys{"Up", "Down", "Left",  "Right", "W",   "A",      "S",       "D",      "Q",
+                          "E",  "O",    "Space", "Tab",   "Esc", "Return", "Shift+E", "Shift+Q"};
 constexpr std::array Typings{"0", "-1", "1e999", "NaN", "50%", "<b><sprite=99>", "1,2,3,4,5,6,7,8,9,10"};
 constexpr std::array Absences{-3600.0, 0.0, 45.0, 7200.0, 4e8};
 constexpr std::array Shapes{QSize{800, 360}, QSize{800, 450}, QSize{640, 480}};
@@ -79,8 +79,9 @@ private:
         QQuickItem& root = *driver->window.rootObject();
         const QQuickItem* sideBar = ItemNamed(root, "sideBar");
         QList<QQuickItem*> controls = ShownItems(root);
-        controls.removeIf(
-            [&](QQuickItem* item) { return !qobject_cast<Pressable*>(item) || (sideBar && sideBar->isAncestorOf(item)); });
+        controls.removeIf([&](QQuickItem* item) {
+            return !qobject_cast<Pressable*>(item) || (sideBar && sideBar->isAncestorOf(item));
+        });
 
         while (!controls.empty()) {
             QQuickItem& control = *controls.takeAt(Below(controls.size()));
@@ -111,7 +112,8 @@ private:
     {
         if (!IsInGame())
             return;
-        game().map.GoToLocation(data().ItemPromotion == ContentLayer::Flasks ? ContentLayer::Tubes : ContentLayer::Flasks);
+        game().map.GoToLocation(data().ItemPromotion == ContentLayer::Flasks ? ContentLayer::Tubes
+                                                                             : ContentLayer::Flasks);
         driver->Wait(0.1);
     }
 

@@ -59,7 +59,8 @@ TEST_F(SkillsPlay, ASkillIsUnlockedFedAndTrained)
 TEST_F(SkillsPlay, APotionIsBrewedAndBuysItsCauldronsAutoBrew)
 {
     driver->Go("Potions");
-    EXPECT_THAT(driver->Texts(), Shows("Brew\n<color=red>-2,000<sprite=\"TubeSheet\" index=0>\n-20<sprite=\"TubeSheet\" index=1>"));
+    EXPECT_THAT(driver->Texts(),
+                Shows("Brew\n<color=red>-2,000<sprite=\"TubeSheet\" index=0>\n-20<sprite=\"TubeSheet\" index=1>"));
     driver->Tap("Brew\n<color=green>-200<");
     driver->Tap("Cancel");
     EXPECT_EQ(data().Items[ItemTier::Red], 2'500);

@@ -88,7 +88,10 @@ protected:
     }
 
 private:
-    QQuickItem* Find(const std::string& name) const { return FirstItemNamed(*driver->window.rootObject(), name.c_str()); }
+    QQuickItem* Find(const std::string& name) const
+    {
+        return FirstItemNamed(*driver->window.rootObject(), name.c_str());
+    }
     QRectF Place(const QQuickItem& item) const { return PartInSight(item, *driver->window.rootObject()); }
     QRectF Place(const std::string& name) const { return Find(name) ? Place(*Find(name)) : QRectF(); }
 
@@ -116,17 +119,49 @@ TEST_P(TutorialWalk, TheFlasksTutorialIsFollowedToItsEnd)
     const auto pressPointed = [&] { PressPointed(); };
     const auto wait = [&] { WaitForNextStep(); };
     const auto saveUp = [&](int energy) { WaitUntil([&] { return data().Energy >= energy; }); };
-    const auto buyPointed = [&](int price) { return [&, price] { saveUp(price); PressPointed(); }; };
+    const auto buyPointed = [&](int price) {
+        return [&, price] {
+            saveUp(price);
+            PressPointed();
+        };
+    };
 
     Follow({
-        {4, pressPointed}, {5, wait}, {10, pressPointed}, {13, wait}, {15, buyPointed(100)}, {17, wait},
-        {18, pressPointed}, {20, buyPointed(1'000)},
-        {22, [&] { PressPointed(); player.Tap("OK"); }},
-        {23, [&] { saveUp(2'500); Press("SpendButton"); }},
-        {25, pressPointed}, {26, wait}, {28, pressPointed}, {29, pressPointed}, {30, wait}, {35, pressPointed},
-        {36, [&] { Press("NextButton"); player.Tap("OK"); }},
+        {4, pressPointed},
+        {5, wait},
+        {10, pressPointed},
+        {13, wait},
+        {15, buyPointed(100)},
+        {17, wait},
+        {18, pressPointed},
+        {20, buyPointed(1'000)},
+        {22,
+         [&] {
+             PressPointed();
+             player.Tap("OK");
+         }},
+        {23,
+         [&] {
+             saveUp(2'500);
+             Press("SpendButton");
+         }},
+        {25, pressPointed},
+        {26, wait},
+        {28, pressPointed},
+        {29, pressPointed},
+        {30, wait},
+        {35, pressPointed},
+        {36,
+         [&] {
+             Press("NextButton");
+             player.Tap("OK");
+         }},
         {39, wait},
-        {44, [&] { EXPECT_THAT(player.Texts(), Shows("e15")); player.Tap("OK"); }},
+        {44,
+         [&] {
+             EXPECT_THAT(player.Texts(), Shows("e15"));
+             player.Tap("OK");
+         }},
     });
     EXPECT_EQ(data().tutorial, FlasksStep::Finished);
     EXPECT_GE(data().Items[ItemTier::Orange], 5);
@@ -144,27 +179,64 @@ TEST_P(TutorialWalk, TheTubesTutorialIsFollowedToItsEnd)
         Press("NextButton");
         WaitForNextStep();
     };
-    const auto reinforce = [&] { saveUpTubes(15); Press("DeployButton"); };
+    const auto reinforce = [&] {
+        saveUpTubes(15);
+        Press("DeployButton");
+    };
 
     Follow({
-        {3, [&] { Press("StartButton"); wait(); }}, {5, wait},
-        {7, [&] { PressPointed(); PressPointed(); }},
-        {11, pressPointed}, {14, pressPointed},
-        {36, pressPointed}, {39, pressPointed}, {41, pressPointed},
-        {43, [&] { EXPECT_THAT(player.Texts(), Shows("Turn Auto Advance off")); Press("AutoMoveButton"); restAndFight(); }},
-        {44, [&] { reinforce(); PressPointed(); }},
-        {48, restAndFight}, {50, pressPointed},
-        {52, [&] { WaitUntil([&] { return data().SkillShards >= 6; }); Press("Unlock"); }},
-        {56, [&] { Press("SkillAssignButton"); }}, {57, wait}, {59, wait}, {61, pressPointed},
-        {64, [&] { saveUpTubes(200); Press("BrewButton"); wait(); }},
+        {3,
+         [&] {
+             Press("StartButton");
+             wait();
+         }},
+        {5, wait},
+        {7,
+         [&] {
+             PressPointed();
+             PressPointed();
+         }},
+        {11, pressPointed},
+        {14, pressPointed},
+        {36, pressPointed},
+        {39, pressPointed},
+        {41, pressPointed},
+        {43,
+         [&] {
+             EXPECT_THAT(player.Texts(), Shows("Turn Auto Advance off"));
+             Press("AutoMoveButton");
+             restAndFight();
+         }},
+        {44,
+         [&] {
+             reinforce();
+             PressPointed();
+         }},
+        {48, restAndFight},
+        {50, pressPointed},
+        {52,
+         [&] {
+             WaitUntil([&] { return data().SkillShards >= 6; });
+             Press("Unlock");
+         }},
+        {56, [&] { Press("SkillAssignButton"); }},
+        {57, wait},
+        {59, wait},
+        {61, pressPointed},
+        {64,
+         [&] {
+             saveUpTubes(200);
+             Press("BrewButton");
+             wait();
+         }},
     });
     EXPECT_EQ(data().tutorial, TubesStep::Finished);
     EXPECT_EQ(data().Potions.front(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TutorialWalk,
-                         testing::Values(Shape{"Phone", {800, 360}}, Shape{"Wide", {800, 450}}, Shape{"Tablet", {1024, 768}},
-                                         Shape{"PhoneMirrored", {800, 360}, true}),
+                         testing::Values(Shape{"Phone", {800, 360}}, Shape{"Wide", {800, 450}},
+                                         Shape{"Tablet", {1024, 768}}, Shape{"PhoneMirrored", {800, 360}, true}),
                          [](const auto& shape) { return shape.param.name; });
 
 using TutorialPlay = PlayTest;
@@ -222,7 +294,8 @@ TEST_F(TutorialPlay, EveryPictureOfTheGuideExistsInBothLayers)
             notes.insert(notes.end(), page.diagram.begin(), page.diagram.end());
             notes.insert(notes.end(), page.sections.begin(), page.sections.end());
             for (const GuideNote& note : notes)
-                EXPECT_TRUE(IsPicture(InLayer(layer, note.picture))) << InLayer(layer, note.heading) << InLayer(layer, note.text);
+                EXPECT_TRUE(IsPicture(InLayer(layer, note.picture)))
+                    << InLayer(layer, note.heading) << InLayer(layer, note.text);
         }
     }
 }

@@ -39,7 +39,8 @@ bool EveryAmount(const T& value, const auto& holds, std::string& path)
     } else if constexpr (requires { T::FieldNames; }) {
         int passed = 0;
         bool all = true;
-        value.VisitFields([&](const auto&... fields) { all = ((EveryAmount(fields, holds, path) && ++passed) && ...); });
+        value.VisitFields(
+            [&](const auto&... fields) { all = ((EveryAmount(fields, holds, path) && ++passed) && ...); });
         if (!all)
             path.insert(0, '.' + FieldName(T::FieldNames, passed));
         return all;
@@ -74,8 +75,9 @@ testing::AssertionResult AreSame(const auto& live, const auto& loaded)
     const std::string after = ToJson(loaded);
     if (before != after) {
         const auto from = std::max(std::ranges::mismatch(before, after).in1 - before.begin(), Context) - Context;
-        return testing::AssertionFailure()
-            << "saved\n" << before.substr(from, 2 * Context) << "\nbut loaded\n" << after.substr(from, 2 * Context);
+        return testing::AssertionFailure() << "saved\n"
+                                           << before.substr(from, 2 * Context) << "\nbut loaded\n"
+                                           << after.substr(from, 2 * Context);
     }
     // Equal texts would not show digits that the writer drops.
     if (AmountsOf(live) != AmountsOf(loaded))
@@ -98,7 +100,8 @@ testing::AssertionResult SurvivesSaving(Game& game)
 {
     game.saveManager.Save();
     game.app.FinishPendingWork();
-    const LocalSave loaded = LoadLocalSave(*game.app.saveSystem, [](const std::string& text) { ADD_FAILURE() << text; });
+    const LocalSave loaded =
+        LoadLocalSave(*game.app.saveSystem, [](const std::string& text) { ADD_FAILURE() << text; });
     const testing::AssertionResult player = AreSame(game.controller.playerData, loaded.player);
     return player ? AreSame(game.controller.premiumData, loaded.premium) : player;
 }

@@ -128,7 +128,7 @@ bool Player::HasRunStalled() const
     const bool discoveryAhead =
         (data.Researching || research.CanStart()) && research.ResearchTime(research.CurrentItem()) < Patience;
     return data.PrestigeUnlocked && game.prestige.CanPrestige() && !discoveryAhead
-        && data.PrestigeEnergy < Pow(earned, WorthwhileGrowth);
+           && data.PrestigeEnergy < Pow(earned, WorthwhileGrowth);
 }
 
 void Player::EndRun()

@@ -91,39 +91,38 @@ private:
 TEST_F(Playthrough, ANewGameLeadsThroughBothLayers)
 {
     const Data& flasks = game.controller.playerData.Flasks;
-    ASSERT_TRUE(Reach(
-        {
-            {"First prestige", [&] { return flasks.TimesPrestiged > 0; }},
-            {"First Fire", [&] { return flasks.FireTotal > 0; }},
-            {"First mastery tier", [&] { return flasks.MasteryTiers[ItemTier::Red] > 0; }},
-            {"First samples from the Assembly", [&] { return game.assembly.SumSamples() > 0; }},
-            {"Black flask", [&] { return flasks.HighestResearch == TierCount; }},
-            {"In Freeze Mode", [&] { return flasks.FreezeMode; }},
-            {"Out of Freeze Mode, with Ice", [&] { return !flasks.FreezeMode && flasks.IceTotal > 0; }},
-            {"The map", [&] { return globalData().MapUnlocked && globalData().TubesUnlocked; }},
-        }));
+    ASSERT_TRUE(Reach({
+        {"First prestige", [&] { return flasks.TimesPrestiged > 0; }},
+        {"First Fire", [&] { return flasks.FireTotal > 0; }},
+        {"First mastery tier", [&] { return flasks.MasteryTiers[ItemTier::Red] > 0; }},
+        {"First samples from the Assembly", [&] { return game.assembly.SumSamples() > 0; }},
+        {"Black flask", [&] { return flasks.HighestResearch == TierCount; }},
+        {"In Freeze Mode", [&] { return flasks.FreezeMode; }},
+        {"Out of Freeze Mode, with Ice", [&] { return !flasks.FreezeMode && flasks.IceTotal > 0; }},
+        {"The map", [&] { return globalData().MapUnlocked && globalData().TubesUnlocked; }},
+    }));
 
     const double leftFlasksAt = player.Seconds();
     player.Travel(ContentLayer::Tubes);
     const Data& tubes = game.controller.playerData.Tubes;
-    ASSERT_TRUE(Reach(
-        {
-            {"First kill", [&] { return game.adventure.combat.Events().kills > 0; }},
-            {"First boss beaten", [&] { return tubes.HighestStage[ZoneId::LavaFactory] > Zones::StagesPerBoss; }},
-            {"First skill level", [&] { return tubes.SkillLevel[SkillId::Rage] > 0; }},
-            {"First potion", [&] { return game.potions.SumPotions() > 0; }},
-            {"First Tube prestige", [&] { return tubes.TimesPrestiged > 0; }},
-            {"Simulations", [&] { return tubes.SimulationsUnlocked; }},
-            {"First simulation upgrade", [&] { return game.simulations.Level(SimulationUpgradeId::FetchGains) > 0; }},
-            {"Every zone open", [&] { return game.adventure.zones.BubbleFactoryUnlocked(); }},
-            {"Black tube", [&] { return tubes.HighestResearch == TierCount; }},
-            {"Out of the Tubes' Freeze Mode, with Ice", [&] { return !tubes.FreezeMode && tubes.IceTotal > 0; }},
-            {"First Dark Energy of the Tubes", [&] { return globalData().DarkTubeData.DarkEnergy > 0; }},
-        }));
+    ASSERT_TRUE(Reach({
+        {"First kill", [&] { return game.adventure.combat.Events().kills > 0; }},
+        {"First boss beaten", [&] { return tubes.HighestStage[ZoneId::LavaFactory] > Zones::StagesPerBoss; }},
+        {"First skill level", [&] { return tubes.SkillLevel[SkillId::Rage] > 0; }},
+        {"First potion", [&] { return game.potions.SumPotions() > 0; }},
+        {"First Tube prestige", [&] { return tubes.TimesPrestiged > 0; }},
+        {"Simulations", [&] { return tubes.SimulationsUnlocked; }},
+        {"First simulation upgrade", [&] { return game.simulations.Level(SimulationUpgradeId::FetchGains) > 0; }},
+        {"Every zone open", [&] { return game.adventure.zones.BubbleFactoryUnlocked(); }},
+        {"Black tube", [&] { return tubes.HighestResearch == TierCount; }},
+        {"Out of the Tubes' Freeze Mode, with Ice", [&] { return !tubes.FreezeMode && tubes.IceTotal > 0; }},
+        {"First Dark Energy of the Tubes", [&] { return globalData().DarkTubeData.DarkEnergy > 0; }},
+    }));
 
     player.Travel(ContentLayer::Flasks);
     EXPECT_NEAR(game.offline.TimeAway, player.Seconds() - leftFlasksAt, 1);
-    EXPECT_TRUE(Reach({{"First Dark Energy of the Flasks", [&] { return globalData().DarkFlaskData.DarkEnergy > 0; }}}));
+    EXPECT_TRUE(
+        Reach({{"First Dark Energy of the Flasks", [&] { return globalData().DarkFlaskData.DarkEnergy > 0; }}}));
 }
 
 TEST_F(Playthrough, LateFlasksLeadThroughDarkAndTheIceAge)
@@ -145,7 +144,8 @@ TEST_F(Playthrough, TheAuditFindsAnUnsoundAmountHoweverDeepItLies)
     auto& parked = data().FreezeData.Booster.emplace();
     for (const LargeNumber unsound : {LargeNumber(-1), LargeNumber::NaN(), LargeNumber::Infinity()}) {
         parked[3].Energy = unsound;
-        EXPECT_STREQ(AmountsAreSound(game).message(), ".Flasks.FreezeData.Booster[3].Energy is NaN, infinite or negative");
+        EXPECT_STREQ(AmountsAreSound(game).message(),
+                     ".Flasks.FreezeData.Booster[3].Energy is NaN, infinite or negative");
     }
 }
 

@@ -137,8 +137,8 @@ TEST_F(SolitaireTableTest, AColumnTakesTheNextLowerCardOfTheOtherColour)
         const char* card;
         const char* column;
         bool taken;
-    } cases[] = {{"7H", "8S", true}, {"7C", "8D", true}, {"7H", "8D", false}, {"7H", "9S", false},
-                 {"7H", "6S", false}, {"KH", "", true},  {"QH", "", false}};
+    } cases[] = {{"7H", "8S", true},  {"7C", "8D", true}, {"7H", "8D", false}, {"7H", "9S", false},
+                 {"7H", "6S", false}, {"KH", "", true},   {"QH", "", false}};
     for (const auto& [card, column, taken] : cases) {
         piles = {.Waste = Cards(card), .Tableau = {{Cards(column)}}};
         Drop(card, Touching({0}));
@@ -161,8 +161,9 @@ TEST_F(SolitaireTableTest, AwardsFollowTheMoveAndTheMultiplier)
         {"3D", Touching({4}), {0, 0}},
     };
     for (const auto& [card, touched, earned] : cases) {
-        const SolitairePiles start{.Waste = Cards("AD"),
-                                   .Tableau = {{Cards("2S"), Cards("-9C AH"), Cards("-9D 3D 2C"), Cards("3H"), Cards("4S")}}};
+        const SolitairePiles start{
+            .Waste = Cards("AD"),
+            .Tableau = {{Cards("2S"), Cards("-9C AH"), Cards("-9D 3D 2C"), Cards("3H"), Cards("4S")}}};
         piles = start;
         table.score = {};
         Drop(card, touched);

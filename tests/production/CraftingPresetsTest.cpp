@@ -25,9 +25,8 @@ protected:
 TEST(PresetTextTest, TypedTextBecomesOneEntryForEachTier)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"7", "7,0,0,0"},   {"10, 5", "10,5,0,0"},  {"100,2,3,4", "0,2,3,4"}, {",5", "0,5,0,0"},
-        {"", "0,0,0,0"},    {"a,1,2b", "0,1,0,0"},  {"1,,2", "1,0,2,0"},      {"1,2,3,4,5", "1,2,3,4"},
-        {"-1,2", "-1,2,0,0"},
+        {"7", "7,0,0,0"},      {"10, 5", "10,5,0,0"}, {"100,2,3,4", "0,2,3,4"}, {",5", "0,5,0,0"},    {"", "0,0,0,0"},
+        {"a,1,2b", "0,1,0,0"}, {"1,,2", "1,0,2,0"},   {"1,2,3,4,5", "1,2,3,4"}, {"-1,2", "-1,2,0,0"},
     };
     for (const auto& [typed, stored] : cases)
         EXPECT_EQ(PresetText::CleanPreset(typed, Green), stored) << typed;
@@ -41,12 +40,9 @@ TEST_F(CraftingPresetsTest, SharesOutTheSlotsFromRedUpwards)
         int researched;
         std::string slots;
     } cases[] = {
-        {"3,3,3", Yellow, 3, "00011"},
-        {"2,3", Orange, 2, "0011100000"},
-        {"1,1,1,1", Green, 2, "0100"},
-        {"0,1,1,1", Orange, 4, "1000"},
-        {"-3,x,2", Green, 4, "2200"},
-        {"1,2147483647,99999999999", Yellow, 3, "011"},
+        {"3,3,3", Yellow, 3, "00011"}, {"2,3", Orange, 2, "0011100000"},
+        {"1,1,1,1", Green, 2, "0100"}, {"0,1,1,1", Orange, 4, "1000"},
+        {"-3,x,2", Green, 4, "2200"},  {"1,2147483647,99999999999", Yellow, 3, "011"},
     };
     for (const auto& c : cases) {
         data().CraftingSlots = static_cast<int>(c.slots.size());

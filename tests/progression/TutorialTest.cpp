@@ -48,7 +48,9 @@ TEST_F(TutorialTest, TheStepsKeepTheirNumbers)
     EXPECT_THAT(StepsWhere(HasBar), ElementsAre(5, 13, 17, 23, 26, 30, 39));
 
     Enter(ContentLayer::Tubes);
-    EXPECT_THAT(StepsWhere(HasSlide), testing::ElementsAreArray({7, 11, 12, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39, 41, 42, 44, 50, 61}));
+    EXPECT_THAT(StepsWhere(HasSlide),
+                testing::ElementsAreArray({7,  11, 12, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28,
+                                           29, 30, 31, 32, 33, 34, 35, 36, 37, 39, 41, 42, 44, 50, 61}));
     EXPECT_THAT(StepsWhere(HasNoOk), ElementsAre(7, 11, 13, 14, 25, 36, 40, 41, 42, 44, 50, 61));
     EXPECT_THAT(StepsWhere(HasBar), ElementsAre(3, 4, 5, 39, 43, 48, 52, 56, 57, 59, 64));
 }
@@ -59,8 +61,8 @@ TEST_F(TutorialTest, APlayerWhoIsFarAheadSkipsIt)
         ContentLayer layer;
         int step, orange, expected;
     } cases[] = {
-        {ContentLayer::Flasks, 0, 999, 0},     {ContentLayer::Flasks, 39, 1'000, 52}, {ContentLayer::Flasks, 40, 1'000, 40},
-        {ContentLayer::Tubes, 0, 99, 0},       {ContentLayer::Tubes, 68, 100, 69},
+        {ContentLayer::Flasks, 0, 999, 0}, {ContentLayer::Flasks, 39, 1'000, 52}, {ContentLayer::Flasks, 40, 1'000, 40},
+        {ContentLayer::Tubes, 0, 99, 0},   {ContentLayer::Tubes, 68, 100, 69},
     };
     for (const auto& [layer, step, orange, expected] : cases) {
         Enter(layer);
@@ -99,7 +101,8 @@ TEST_F(TutorialTest, TheScreenShownDecidesOverNagBackdropAndOk)
         Enter(layer);
         data().tutorial = step;
         game.navigation.Show(panel);
-        EXPECT_EQ(std::tuple(tutorial.IsAstray(), tutorial.HasBackdrop(), tutorial.OffersOk()), std::tuple(astray, backdrop, ok))
+        EXPECT_EQ(std::tuple(tutorial.IsAstray(), tutorial.HasBackdrop(), tutorial.OffersOk()),
+                  std::tuple(astray, backdrop, ok))
             << "step " << step << " on panel " << static_cast<int>(panel);
     }
 }

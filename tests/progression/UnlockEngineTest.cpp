@@ -61,7 +61,8 @@ TEST_F(UnlockEngineTest, FlaskFeaturesOpenAtTheirThresholdsForGood)
         {flasks.AssemblyJuice.front(), 100, flasks.AssemblySamplesUnlocked, "Samples", NavEntry::Samples},
         {flasks.GoldenItems, 1e100, globalData().TubesUnlocked, "THE MAP!", NavEntry::TheMap},
         {flasks.Energy, LargeNumber::Scientific(1, 1000), flasks.IceUnlocked, "Ice Flasks!", NavEntry::Ice},
-        {flasks.Energy, LargeNumber::Scientific(1, 10000), globalData().DarkFlaskData.DarkUnlocked, "Dark Flasks!", NavEntry::TheMap},
+        {flasks.Energy, LargeNumber::Scientific(1, 10000), globalData().DarkFlaskData.DarkUnlocked, "Dark Flasks!",
+         NavEntry::TheMap},
     });
     EXPECT_FALSE(flasks.AdventureUnlocked || flasks.SimulationsUnlocked || flasks.SpaceUnlocked);
     EXPECT_FALSE(globalData().DarkTubeData.DarkUnlocked);
@@ -83,7 +84,8 @@ TEST_F(UnlockEngineTest, TubeFeaturesHaveThresholdsOfTheirOwn)
         {tubes.Items.front(), 1e30, tubes.ItemUnlocked, "Tube Accelerators!", NavEntry::ItemAccelerators},
         {tubes.Energy, 1e125, tubes.SimulationsUnlocked, "Simulations!!", NavEntry::Simulations},
         {tubes.Energy, LargeNumber::Scientific(1, 1250), tubes.IceUnlocked, "Ice Tubes!", NavEntry::Ice},
-        {tubes.Energy, LargeNumber::Scientific(1, 10000), globalData().DarkTubeData.DarkUnlocked, "Dark Tubes!", NavEntry::TheMap},
+        {tubes.Energy, LargeNumber::Scientific(1, 10000), globalData().DarkTubeData.DarkUnlocked, "Dark Tubes!",
+         NavEntry::TheMap},
     });
     EXPECT_FALSE(globalData().TubesUnlocked || tubes.AssemblyUnlocked);
 }

@@ -24,8 +24,8 @@ void ExpandAmounts(nlohmann::json& value)
     if (text.empty() || text.find_first_not_of("0123456789.e") != std::string::npos)
         return;
     const std::size_t e = text.find('e');
-    const auto amount =
-        LargeNumber::Scientific(std::stod(text.substr(0, e)), e == std::string::npos ? 0 : std::stoll(text.substr(e + 1)));
+    const auto amount = LargeNumber::Scientific(std::stod(text.substr(0, e)),
+                                                e == std::string::npos ? 0 : std::stoll(text.substr(e + 1)));
     value = {{"mantissa", amount.mantissa}, {"exponent", amount.exponent}};
 }
 

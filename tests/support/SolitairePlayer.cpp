@@ -38,7 +38,8 @@ Pile LongestColumn()
     for (int number = 1; number < SolitaireCard::King; number += 2)
         column.push_back({Suit::Spades, number});
     for (int number = SolitaireCard::King; number >= SolitaireCard::Ace; --number)
-        column.push_back({.suit = number % 2 == 0 ? Suit::Spades : Suit::Hearts, .Number = number, .FacingFront = false});
+        column.push_back(
+            {.suit = number % 2 == 0 ? Suit::Spades : Suit::Hearts, .Number = number, .FacingFront = false});
     return column;
 }
 

@@ -33,7 +33,7 @@ TEST_F(KeybindManagerTest, ColumnsRoundHalvesToEven)
 
 TEST_F(KeybindManagerTest, MovesThroughTheGridOnlyWhileItIsShown)
 {
-    const std::pair<Key, int> walk[] = {{Key::A, 0},    {Key::Right, 1}, {Key::D, 2}, {Key::Down, 6}, {Key::S, 9},
+    const std::pair<Key, int> walk[] = {{Key::A, 0},     {Key::Right, 1}, {Key::D, 2}, {Key::Down, 6}, {Key::S, 9},
                                         {Key::Right, 9}, {Key::Left, 8},  {Key::W, 4}, {Key::A, 3},    {Key::Up, 0}};
     for (const auto& [key, slot] : walk) {
         Press(key);

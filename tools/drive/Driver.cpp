@@ -69,8 +69,10 @@ void Driver::ChooseOffScreenPlatform()
 }
 
 Driver::Driver(const DriverOptions& options)
-    : clock(options.now),
-      device{.dataFolder = options.dataFolder, .clock = clock, .seed = options.seed, .echo = options.echo},
+    : clock(options.now), device{.dataFolder = options.dataFolder,
+                                 .clock = clock,
+                                 .seed = options.seed,
+                                 .echo = options.echo},
       app(device.platform), window(app)
 {
     device.device.Attach(window);

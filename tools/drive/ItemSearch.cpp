@@ -95,7 +95,8 @@ QList<QQuickItem*> ControlsWithText(QQuickItem& root, const QString& text)
 QQuickItem* ItemNamed(QQuickItem& root, const QString& name)
 {
     const QList<QQuickItem*> shown = ShownItems(root);
-    const auto found = std::find_if(shown.rbegin(), shown.rend(), [&](QQuickItem* item) { return item->objectName() == name; });
+    const auto found =
+        std::find_if(shown.rbegin(), shown.rend(), [&](QQuickItem* item) { return item->objectName() == name; });
     return found == shown.rend() ? nullptr : *found;
 }
 

@@ -10,7 +10,8 @@ using namespace zendrik;
 
 namespace {
 
-constexpr const char* Usage = R"(Usage: zendrik-drive --data-dir DIR [--size 1600x720] [--seed N] [--now 2026-03-01T12:00:00Z]
+constexpr const char* Usage =
+    R"(Usage: zendrik-drive --data-dir DIR [--size 1600x720] [--seed N] [--now 2026-03-01T12:00:00Z]
 
 Plays the game off screen on a simulated clock. Reads one command a line and answers each with one line of JSON:
 

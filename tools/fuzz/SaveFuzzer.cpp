@@ -107,9 +107,10 @@ private:
         return list[random() % list.size()];
     }
 
-    const Json wholes = Json::parse("[0, 1, 1, 1, 2, 5, 8, 9, 10, 45, 100, 1000, 9999999, -1, 2147483647, -2147483648]");
-    const Json reals =
-        Json::parse(R"([0.0, 1.0, 1.0, 1.0, 9.99, 0.5, -1.0, 1e-40, 1e9, 3e38, -3e38, "NaN", "Infinity", "-Infinity"])");
+    const Json wholes =
+        Json::parse("[0, 1, 1, 1, 2, 5, 8, 9, 10, 45, 100, 1000, 9999999, -1, 2147483647, -2147483648]");
+    const Json reals = Json::parse(
+        R"([0.0, 1.0, 1.0, 1.0, 9.99, 0.5, -1.0, 1e-40, 1e9, 3e38, -3e38, "NaN", "Infinity", "-Infinity"])");
     const Json exponents =
         Json::parse("[0, 0, 1, 3, 9, 19, 308, 309, 5000, -400, 3000000000, 9223372036854775807, -9223372036854775808]");
     const Json instants = Json::parse(R"(["0001-01-01T00:00:01Z", "2026-02-01T00:00:00Z", "9999-12-31T23:59:59Z"])");

@@ -17,7 +17,6 @@ public:
     WIDGET(Label, DeployPercent)
     WIDGET(Button, DeployButton)
     WIDGET(Button, DeployAllButton)
-
 };
 
 class ZoneRow : public FeatureScreen {

@@ -17,10 +17,10 @@ struct NumberLook {
 };
 
 constexpr auto NumberLooks = Table<NumberLook>({
-    {.color = Colors::Red, .posYShift = 0},             // ArmyLoss
-    {.color = Colors::Red, .posYShift = 0},             // EnemyLoss
-    {.color = {1, 0, 1}, .posYShift = 10},              // Critical
-    {.color = {0, 1, 1}, .posYShift = 20},              // Reward
+    {.color = Colors::Red, .posYShift = 0},               // ArmyLoss
+    {.color = Colors::Red, .posYShift = 0},               // EnemyLoss
+    {.color = {1, 0, 1}, .posYShift = 10},                // Critical
+    {.color = {0, 1, 1}, .posYShift = 20},                // Reward
     {.color = {0.568F, 0.153F, 0.937F}, .posYShift = 20}, // Shards
 });
 
@@ -197,7 +197,8 @@ void FightScreen::RefreshTimers()
     if (!EnemySpawnPopup.SetShown(!Enemy.IsShown() && !game.adventure.zones.IsResting()))
         return;
     const LargeNumber cooldown = army.EnemySpawnCooldown();
-    EnemyAttackingTimeText.SetText(fmt::format("Spawning in {}s", ToFixed(cooldown - combat.EnemySpawnCurrentCooldown, 2)));
+    EnemyAttackingTimeText.SetText(
+        fmt::format("Spawning in {}s", ToFixed(cooldown - combat.EnemySpawnCurrentCooldown, 2)));
     EnemySpawnFill.SetFill(Methods::ProgressBarByFill(combat.EnemySpawnCurrentCooldown, cooldown));
 }
 

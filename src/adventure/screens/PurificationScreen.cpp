@@ -33,7 +33,8 @@ public:
         Reward.SetText("+" + Notate(simulations.PurificationReward(zone)) + gem);
         PurifiedPerSecond.SetText("+" + Notate(simulations.PurificationRewardPerSecond(zone)) + gem + "/s");
         CostPerSecond.SetText("-" + Notate(simulations.PurificationCostPerSecond(zone)) + FragmentTag(zone) + "/s");
-        PurifyFill.SetFill(Methods::ProgressBarByFill(simulations.PurificationTimer(zone), simulations.PurificationTime()));
+        PurifyFill.SetFill(
+            Methods::ProgressBarByFill(simulations.PurificationTimer(zone), simulations.PurificationTime()));
         AutoButton.SetText("Auto Purify Fragments: " + Methods::OnOff(simulations.IsPurifying(zone)));
         AutoButton.SetSelected(simulations.IsPurifying(zone));
     }
@@ -80,7 +81,8 @@ std::string PurificationScreen::Factors() const
 {
     std::string text = "   ";
     for (int zone = 0; zone < ZoneCount; ++zone)
-        text += Notate(data().SimulationPurifiedFragments[zone]) + PurifiedFragmentTag(zone) + "  <color=grey>+1</color>\nx ";
+        text += Notate(data().SimulationPurifiedFragments[zone]) + PurifiedFragmentTag(zone)
+                + "  <color=grey>+1</color>\nx ";
     return text + Notate(game.simulations.SingularityShardBoost());
 }
 

@@ -67,7 +67,8 @@ void SimulationUpgradesScreen::Refresh()
 {
     TitleText.SetText("Simulations\n" + ShardsText(Notate(data().SingularityShards)));
     BuyMaxButton.SetAffordable(game.simulations.CanBuyUpgrade());
-    ToggleBoughtUpgradesButton.SetText(data().ViewBoughtUpgradesSimulations ? "Hide Bought Upgrades" : "View Bought Upgrades");
+    ToggleBoughtUpgradesButton.SetText(data().ViewBoughtUpgradesSimulations ? "Hide Bought Upgrades"
+                                                                            : "View Bought Upgrades");
     Upgrades.Refresh();
 }
 

@@ -31,7 +31,8 @@ public:
     {
         Background.SetPicture(ZoneBackground(zone));
         FetchingText.SetText("Fetching Fragments...");
-        LockText.SetText(fmt::format("Locked!\nStage {} {} Required...", Simulations::FirstFetchingTier, ZoneNames[zone]));
+        LockText.SetText(
+            fmt::format("Locked!\nStage {} {} Required...", Simulations::FirstFetchingTier, ZoneNames[zone]));
         SimulatorPanel.OnPress([&game, zone] { game.simulations.Select(zone); });
     }
 
@@ -94,7 +95,8 @@ void SimulatorsScreen::RefreshInformation(int zone)
     FragmentsText.SetText(Notate(data().SimulationFragments[zone]) + FragmentTag(zone));
     FetchTimeText.SetText(ToFixed(game.adventure.army.AttackTime(), 3) + "s");
     ShowFetchProgress(FetchFill, game, zone);
-    SimulationRewardUpgrade.SetText("1.25x Fetch Reward:\n-" + Notate(simulations.RewardUpgradeCost(zone)) + FragmentTag(zone));
+    SimulationRewardUpgrade.SetText("1.25x Fetch Reward:\n-" + Notate(simulations.RewardUpgradeCost(zone))
+                                    + FragmentTag(zone));
     SimulationRewardUpgrade.SetAffordable(simulations.CanUpgradeReward(zone));
 }
 

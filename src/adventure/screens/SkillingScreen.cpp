@@ -84,7 +84,8 @@ private:
         const Skilling& skilling = game.skilling;
         const SkillKind& kind = SkillKinds[skill];
         const int color = SkillToColor(skill);
-        const LargeNumber effect = kind.IsAdditive() ? skilling.SkillEffectAdditive(skill) : skilling.SkillEffect(skill);
+        const LargeNumber effect =
+            kind.IsAdditive() ? skilling.SkillEffectAdditive(skill) : skilling.SkillEffect(skill);
         const LargeNumber shards = data().SkillTubes[skill];
 
         Box.SetSelected(skilling.SkillSelected() == skill);

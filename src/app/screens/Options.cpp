@@ -12,7 +12,9 @@ std::optional<QSize> ParseWindowSize(const QString& text)
     constexpr int LongestSide = 16384;
 
     const QStringList sides = text.split('x');
-    const auto isSound = [](const QString& side) { return side.toInt() >= ShortestSide && side.toInt() <= LongestSide; };
+    const auto isSound = [](const QString& side) {
+        return side.toInt() >= ShortestSide && side.toInt() <= LongestSide;
+    };
     if (sides.size() != 2 || !isSound(sides.front()) || !isSound(sides.back()))
         return std::nullopt;
     return QSize(sides.front().toInt(), sides.back().toInt());

@@ -100,8 +100,8 @@ void SpaceMapScreen::RefreshArrow()
     FollowerHyp.SetValue(line.height);
     if (line.height > 0)
         ArrowTurn.SetValue(-line.rotZ);
-    ArrowText.SetText(
-        fmt::format("{} Miles\nFrom {}", Notate(line.height * MilesPerMapUnit / camera.Zoom(), WholeDigits), last.Name()));
+    ArrowText.SetText(fmt::format("{} Miles\nFrom {}",
+                                  Notate(line.height * MilesPerMapUnit / camera.Zoom(), WholeDigits), last.Name()));
 }
 
 void SpaceMapScreen::Drag(QPointF movement)

@@ -106,15 +106,17 @@ void SpaceScreen::RefreshPlanet(const Planet& planet)
                                                           Planet::ParticleExtractionMaxTime, Planet::ParticleProduction,
                                                           particle));
     ParticleExtractionFill.SetFill(planet.ParticleExtractionTime / Planet::ParticleExtractionMaxTime);
-    CollectButton.SetText(fmt::format("Collect +{}{}", Notate(planet.record.ParticlesToCollect, WholeDigits), particle));
+    CollectButton.SetText(
+        fmt::format("Collect +{}{}", Notate(planet.record.ParticlesToCollect, WholeDigits), particle));
     CollectButton.SetAffordable(game.space.CanCollect());
 }
 
 std::string SpaceScreen::NameText(const Planet& planet) const
 {
     if (planet.AMoonIsSelected())
-        return fmt::format("Moon: {} {}\n{}x {}", planet.MoonSelected, Strings::Planet(SpacePicture::Moons + planet.Color),
-                           Notate(Moon::MoonBoost), PlanetTypes[planet.Color]);
+        return fmt::format("Moon: {} {}\n{}x {}", planet.MoonSelected,
+                           Strings::Planet(SpacePicture::Moons + planet.Color), Notate(Moon::MoonBoost),
+                           PlanetTypes[planet.Color]);
     return fmt::format("Planet: {} {}\n{}x {}", game.space.PlanetSelected, planet.Name(),
                        Notate(game.space.PlanetBoost(planet)), PlanetTypes[planet.Color]);
 }

@@ -34,8 +34,9 @@ QSGNode* Artwork::Draw(QSGNode* node)
     const auto make = [&pictures = resources.pictures, name = picture.toLower(), pixels, by = tint.rgba()] {
         return pictures.Render(name, pixels, by);
     };
-    return ShowRaster(*window(), node,
-                      {.place = place, .shown = place.adjusted(0, hiddenRows, 0, 0), .pixelScale = pixelScale, .make = make});
+    return ShowRaster(
+        *window(), node,
+        {.place = place, .shown = place.adjusted(0, hiddenRows, 0, 0), .pixelScale = pixelScale, .make = make});
 }
 
 } // namespace zendrik

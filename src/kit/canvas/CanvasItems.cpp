@@ -1,9 +1,9 @@
 #include "kit/canvas/CanvasItems.h"
 
+#include "kit/canvas/Artwork.h"
 #include "kit/canvas/Box.h"
 #include "kit/canvas/CanvasResources.h"
 #include "kit/canvas/RichText.h"
-#include "kit/canvas/Artwork.h"
 #include "kit/canvas/Surface.h"
 
 namespace zendrik {

@@ -199,7 +199,8 @@ private:
         }
         if (sheet.isEmpty() || sheet.contains(u'"'))
             return false;
-        spans.push_back({.picture = sheet.toString().toLower() + u'/' + QString::number(index), .tint = tint, .style = style});
+        spans.push_back(
+            {.picture = sheet.toString().toLower() + u'/' + QString::number(index), .tint = tint, .style = style});
         return true;
     }
 

@@ -83,7 +83,8 @@ QSGNode* RichText::Draw(QSGNode* node)
     const QRect bounds = block.Bounds();
     const qreal pixelScale = block.pixelScale;
     auto make = [&painter = resources.textPainter, block = std::move(block)] { return painter.Paint(block); };
-    return ShowRaster(*window(), node, {.place = bounds, .shown = bounds, .pixelScale = pixelScale, .make = std::move(make)});
+    return ShowRaster(*window(), node,
+                      {.place = bounds, .shown = bounds, .pixelScale = pixelScale, .make = std::move(make)});
 }
 
 } // namespace zendrik

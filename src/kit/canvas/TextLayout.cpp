@@ -28,7 +28,10 @@ Glyph ShapeCharacter(char32_t character, int span, const TextStyle& style, Typef
     const bool fixed = style.digitAdvance > 0 && QChar::isDigit(character);
     const qreal advance =
         fixed ? std::max(style.digitAdvance, style.bold ? LeastBoldDigitAdvance : LeastDigitAdvance) : natural;
-    return {.character = character, .span = span, .advance = advance * style.size, .offset = (advance - natural) / 2 * style.size};
+    return {.character = character,
+            .span = span,
+            .advance = advance * style.size,
+            .offset = (advance - natural) / 2 * style.size};
 }
 
 /// Where the line that starts at `begin` ends.
@@ -103,7 +106,8 @@ ShapedText Shape(std::vector<Span> spans, Typeface& typeface)
     for (int index = 0; index < std::ssize(text.spans); ++index) {
         const Span& span = text.spans[index];
         if (!span.picture.isEmpty())
-            text.glyphs.push_back({.character = Glyph::Picture, .span = index, .advance = Glyph::PictureSide * span.style.size});
+            text.glyphs.push_back(
+                {.character = Glyph::Picture, .span = index, .advance = Glyph::PictureSide * span.style.size});
 
         char32_t previous = 0;
         for (const char32_t character : span.text.toUcs4()) {

@@ -181,7 +181,8 @@ TextPainter::Mask TextPainter::DrawMask(const MaskKey& key)
     const qreal slant = key.italic ? Slant * size : 0;
     // Slanting about the middle of a capital keeps the glyph over its own advance.
     const qreal shift = qreal(key.shift) / Subpixels - slant * Typeface::CapHeight / 2;
-    const QPainterPath outline = QTransform(size, 0, -slant, size, shift, 0).map(typeface.Outline(key.character, key.bold));
+    const QPainterPath outline =
+        QTransform(size, 0, -slant, size, shift, 0).map(typeface.Outline(key.character, key.bold));
     const qreal grow = key.edge ? std::max(0.8, EdgeWidth * size) : 0;
     const QRect area = outline.boundingRect().adjusted(-grow, -grow, grow, grow).toAlignedRect();
     if (area.isEmpty())

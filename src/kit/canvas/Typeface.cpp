@@ -36,8 +36,9 @@ Value Remembered(QHash<Key, Value>& known, const Key& key, const auto& find)
 } // namespace
 
 Typeface::Typeface()
-    : regular{.font = LoadFont(":/fonts/Inter-Regular.otf", QFont::Normal)},
-      semiBold{.font = LoadFont(":/fonts/Inter-SemiBold.otf", QFont::DemiBold)}
+    : regular{.font = LoadFont(":/fonts/Inter-Regular.otf", QFont::Normal)}, semiBold{.font = LoadFont(
+                                                                                          ":/fonts/Inter-SemiBold.otf",
+                                                                                          QFont::DemiBold)}
 {
 }
 

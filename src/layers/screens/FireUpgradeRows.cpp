@@ -24,24 +24,67 @@ struct Emblem {
 
 // In the order of the upgrades' enumerations.
 constexpr auto NormalFireEmblems = Table<Emblem>({
-    "icons/accelerators", "icons/accelerators", ItemTier::Purple, ItemTier::Purple, ItemTier::Blue, ItemTier::Green,
-    ItemTier::Pink, ItemPicture::Golden, ItemPicture::Fire, "icons/accelerators", ItemPicture::Golden, "icons/achievements",
-    ItemPicture::Golden, ItemPicture::Ice, ItemPicture::Mystical, ItemPicture::Ice,
+    "icons/accelerators",
+    "icons/accelerators",
+    ItemTier::Purple,
+    ItemTier::Purple,
+    ItemTier::Blue,
+    ItemTier::Green,
+    ItemTier::Pink,
+    ItemPicture::Golden,
+    ItemPicture::Fire,
+    "icons/accelerators",
+    ItemPicture::Golden,
+    "icons/achievements",
+    ItemPicture::Golden,
+    ItemPicture::Ice,
+    ItemPicture::Mystical,
+    ItemPicture::Ice,
 });
-constexpr auto FlaskFireEmblems = Table<Emblem>({ItemPicture::Fire, "energy/0", ItemPicture::Mystical, ItemPicture::Mystical});
+constexpr auto FlaskFireEmblems =
+    Table<Emblem>({ItemPicture::Fire, "energy/0", ItemPicture::Mystical, ItemPicture::Mystical});
 constexpr auto TubeFireEmblems = Table<Emblem>({
-    "blueenergy/0", "potionsheet/6", "blueenergy/0", "blueenergyaccelerator/0", ItemPicture::Mystical,
-    "flasksheet/18", "flasksheet/19", "flasksheet/20", "icons/simulators",
+    "blueenergy/0",
+    "potionsheet/6",
+    "blueenergy/0",
+    "blueenergyaccelerator/0",
+    ItemPicture::Mystical,
+    "flasksheet/18",
+    "flasksheet/19",
+    "flasksheet/20",
+    "icons/simulators",
 });
 constexpr auto NormalIceEmblems = Table<Emblem>({
-    ItemTier::Pink, "icons/accelerators", "icons/accelerators", ItemPicture::Fire, ItemPicture::Ice, ItemPicture::Golden, ItemPicture::Mystical,
+    ItemTier::Pink,
+    "icons/accelerators",
+    "icons/accelerators",
+    ItemPicture::Fire,
+    ItemPicture::Ice,
+    ItemPicture::Golden,
+    ItemPicture::Mystical,
 });
 constexpr auto FlaskIceEmblems = Table<Emblem>({
-    "icons/juice", ItemPicture::Mystical, "icons/samples", "icons/warehouse", "icons/assembly", "icons/assembly",
+    "icons/juice",
+    ItemPicture::Mystical,
+    "icons/samples",
+    "icons/warehouse",
+    "icons/assembly",
+    "icons/assembly",
 });
 constexpr auto TubeIceEmblems = Table<Emblem>({
-    "icons/arena", "icons/skilling", "skillshard/0", "icons/autodeploy", "icons/simulators", ItemTier::Purple, "blueenergy/0",
-    "icons/skilling", "icons/adventure", "icons/arena", "icons/map", "shardsheet/1", ItemPicture::Fire,
+    "icons/arena",
+    "icons/skilling",
+    "skillshard/0",
+    "icons/autodeploy",
+    "icons/simulators",
+    ItemTier::Purple,
+    "blueenergy/0",
+    "icons/skilling",
+    "icons/adventure",
+    "icons/arena",
+    "icons/map",
+    "shardsheet/1",
+    ItemPicture::Fire,
 });
 
 Emblem EmblemOf(auto upgrade, const auto& normal, const auto& flasks, const auto& tubes)
@@ -106,9 +149,9 @@ std::string FireUpgradeRow::EffectText() const
 }
 
 IceUpgradeRow::IceUpgradeRow(Game& game, IceUpgrade upgrade)
-    : FeatureScreen(game)
-    , upgrade(upgrade)
-    , name(fmt::format(fmt::runtime(KindOf(upgrade).name), fmt::arg("layer", Strings::LayerName(layer())), fmt::arg("energy", Strings::BlueEnergy)))
+    : FeatureScreen(game), upgrade(upgrade),
+      name(fmt::format(fmt::runtime(KindOf(upgrade).name), fmt::arg("layer", Strings::LayerName(layer())),
+                       fmt::arg("energy", Strings::BlueEnergy)))
 {
     Upgrade.SetPicture(EmblemOf(upgrade, NormalIceEmblems, FlaskIceEmblems, TubeIceEmblems).In(layer()));
     Upgrade.OnPress([&game, upgrade] { game.ice.BuyUpgrade(upgrade); });

@@ -41,7 +41,8 @@ std::string ProgressText(const PlayerData& player)
 {
     const GlobalData& shared = player.Shared;
     const auto line = [&](auto text) {
-        return text(player, ContentLayer::Flasks) + (shared.MapUnlocked ? " | " + text(player, ContentLayer::Tubes) : "");
+        return text(player, ContentLayer::Flasks)
+               + (shared.MapUnlocked ? " | " + text(player, ContentLayer::Tubes) : "");
     };
     return fmt::format("{}\n{}\nActive Playtime: {}\nTotal: {}", line(EnergyText), line(GoldenText),
                        Methods::FormatTime2(shared.Playtime), Methods::FormatTime2(shared.PlaytimeTotal));

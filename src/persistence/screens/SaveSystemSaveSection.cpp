@@ -7,9 +7,9 @@ namespace zendrik {
 void SaveSystemSaveSection::Start(Game& game)
 {
     Connect(game.platform.device, {
-        .exportSave = [&game] { return game.saveManager.ExportPlayer(); },
-        .importSave = [&game](const std::string& text) { game.saveManager.Import(text); },
-    });
+                                      .exportSave = [&game] { return game.saveManager.ExportPlayer(); },
+                                      .importSave = [&game](const std::string& text) { game.saveManager.Import(text); },
+                                  });
 }
 
 } // namespace zendrik

@@ -59,8 +59,8 @@ private:
 DateTime ToDateTime(const timespec& time)
 {
     constexpr double NanosecondsPerSecond = 1e9;
-    return DateTime::FromUnixSeconds(static_cast<double>(time.tv_sec)) +
-           static_cast<double>(time.tv_nsec) / NanosecondsPerSecond;
+    return DateTime::FromUnixSeconds(static_cast<double>(time.tv_sec))
+           + static_cast<double>(time.tv_nsec) / NanosecondsPerSecond;
 }
 
 } // namespace

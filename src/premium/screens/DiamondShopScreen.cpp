@@ -29,7 +29,8 @@ void DiamondShopScreen::Refresh()
 
 void DiamondShopScreen::RefreshInventory()
 {
-    DiamondsSumText.SetText(fmt::format("Earned: +{}\n\nGeneral Achievements: +{}", ToFixed(premiumData().DiamondsEarned, 0),
+    DiamondsSumText.SetText(fmt::format("Earned: +{}\n\nGeneral Achievements: +{}",
+                                        ToFixed(premiumData().DiamondsEarned, 0),
                                         ToFixed(premiumData().DiamondGeneralAchievements, 0)));
     DiamondsTotalText.SetText(Strings::Diamonds(ToFixed(game.shop.TotalDiamonds(), 0)));
     RefreshPool(ContentLayer::Flasks, DiamondFlasksSumText, DiamondFlasksTotalText);

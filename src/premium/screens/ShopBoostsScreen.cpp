@@ -14,8 +14,12 @@ struct SwitchKind {
 namespace {
 
 constexpr auto BoostKinds = Table<SwitchKind>({
-    {.name = "The Researcher", .desc = "Permanent 10x Research Speed for all content layers!", .icon = "boosts/researcher"},
-    {.name = "The Crafter", .desc = "Permanent 5x Crafting Speed & Count for all content layers!", .icon = "boosts/crafter"},
+    {.name = "The Researcher",
+     .desc = "Permanent 10x Research Speed for all content layers!",
+     .icon = "boosts/researcher"},
+    {.name = "The Crafter",
+     .desc = "Permanent 5x Crafting Speed & Count for all content layers!",
+     .icon = "boosts/crafter"},
     {.name = "The Master", .desc = "Permanent 5x Mastery XP for all content layers!", .icon = "boosts/master"},
     {.name = "The Melter", .desc = "Permanent 5x Fire Gains for all content layers!", .icon = "boosts/melter"},
     {.name = "The Time Bender",
@@ -27,9 +31,15 @@ constexpr auto BoostKinds = Table<SwitchKind>({
 });
 
 constexpr auto PerkKinds = Table<SwitchKind>({
-    {.name = "Free Ad Rewards", .desc = "Instead of watching ads, you get the reward for free!", .icon = "boosts/freeads"},
-    {.name = "2x Ad Notification Frequency", .desc = "Watch Ad notifications occur twice as often!", .icon = "boosts/moreads"},
-    {.name = "2x Ad Effect Duration", .desc = "Any ad rewards with durations, are now 2x longer", .icon = "boosts/longerads"},
+    {.name = "Free Ad Rewards",
+     .desc = "Instead of watching ads, you get the reward for free!",
+     .icon = "boosts/freeads"},
+    {.name = "2x Ad Notification Frequency",
+     .desc = "Watch Ad notifications occur twice as often!",
+     .icon = "boosts/moreads"},
+    {.name = "2x Ad Effect Duration",
+     .desc = "Any ad rewards with durations, are now 2x longer",
+     .icon = "boosts/longerads"},
 });
 
 } // namespace
@@ -69,10 +79,12 @@ ShopBoostsScreen::ShopBoostsScreen(Game& game) : DiamondShopScreen(game)
 {
     IAPManager& shop = game.shop;
     for (const AdPerk perk : Enumerate<AdPerk, AdSwitchCount>())
-        AdPerks.Add<SwitchRow>(PerkKinds[perk], [&shop, perk] { return shop.AdPerkOn(perk); }, [&shop, perk] { shop.Toggle(perk); });
+        AdPerks.Add<SwitchRow>(
+            PerkKinds[perk], [&shop, perk] { return shop.AdPerkOn(perk); }, [&shop, perk] { shop.Toggle(perk); });
     for (const PermanentBoost boost : Enumerate<PermanentBoost, PermanentBoostCount>()) {
-        auto& row = PermanentBoosts.Add<SwitchRow>(BoostKinds[boost], [&shop, boost] { return shop.PermanentBoostOn(boost); },
-                                                   [&shop, boost] { shop.Toggle(boost); });
+        auto& row = PermanentBoosts.Add<SwitchRow>(
+            BoostKinds[boost], [&shop, boost] { return shop.PermanentBoostOn(boost); },
+            [&shop, boost] { shop.Toggle(boost); });
         row.StateText.SetShown(boost != PermanentBoost::GameSpeed);
     }
     AdsPageButton.OnPress([this] { adsPageShown = true; });

@@ -27,7 +27,8 @@ public:
         BuyButton.SetAffordable(shop.CanBuy(layer(), id), shop.IsMaxed(layer(), id) ? Colors::Yellow : Colors::White);
         Bought.Follow(level);
         if (Locked.SetShown(!shop.IsUnlocked(layer(), id)))
-            LockedText.SetText(fmt::format("Locked!\n{}{} Required!", kind.goal == 1 ? "" : Notate(kind.goal), GoalName()));
+            LockedText.SetText(
+                fmt::format("Locked!\n{}{} Required!", kind.goal == 1 ? "" : Notate(kind.goal), GoalName()));
     }
 
     WIDGET(Button, BuyButton)
@@ -56,8 +57,9 @@ private:
     std::string GoalName() const
     {
         return fmt::format(fmt::runtime(kind.goalName), fmt::arg("energy", EnergyTag()),
-                           fmt::arg("golden", ItemTag(ItemPicture::Golden)), fmt::arg("fire", ItemTag(ItemPicture::Fire)),
-                           fmt::arg("ice", ItemTag(ItemPicture::Ice)), fmt::arg("items", Strings::LayerName(layer())));
+                           fmt::arg("golden", ItemTag(ItemPicture::Golden)),
+                           fmt::arg("fire", ItemTag(ItemPicture::Fire)), fmt::arg("ice", ItemTag(ItemPicture::Ice)),
+                           fmt::arg("items", Strings::LayerName(layer())));
     }
 
     IAPManager& shop = game.shop;

@@ -90,7 +90,8 @@ void SolitaireScreen::RefreshAttempts()
     TryAgainButton.SetShown(solitaire.HasAttempts());
     PracticeButton.SetShown(!solitaire.HasAttempts());
     if (DailyAttemptsUsedText.SetShown(solitaire.CooldownPopup))
-        DailyAttemptsUsedText.SetText("Daily Attempts Used!\n" + Methods::FormatClock(double{globalData().SolitaireCooldown}));
+        DailyAttemptsUsedText.SetText("Daily Attempts Used!\n"
+                                      + Methods::FormatClock(double{globalData().SolitaireCooldown}));
 }
 
 void SolitaireScreen::RefreshResult()

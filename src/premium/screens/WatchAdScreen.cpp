@@ -40,7 +40,8 @@ void WatchAdScreen::Refresh()
     WatchAdDiamondsTitleText.SetText(fmt::format("+1 Diamond {} {}", Strings::LayerNameSingular(layer()), diamond));
     CurrentDiamondsText.SetText("You have:\n" + ToFixed(ads.DiamondItems(), 0) + diamond);
     CraftingResearchTitleText.SetText(fmt::format("2x Crafting & Research Speed for {} minutes", minutes));
-    CurrentCraftingResearchText.SetText("Current Time:\n" + Methods::FormatClock(data().CraftingResearchAdTimer.Seconds()));
+    CurrentCraftingResearchText.SetText("Current Time:\n"
+                                        + Methods::FormatClock(data().CraftingResearchAdTimer.Seconds()));
     FireBurningTitleText.SetText(fmt::format("2x Fire Burning Speed & Gains for {} minutes", minutes));
     CurrentFireBurningText.SetText("Current Time:\n" + Methods::FormatClock(data().FireBurningAdTimer.Seconds()));
 }

@@ -93,7 +93,10 @@ void Solitaire::EndGame()
 {
     const float score = table.score.Score;
     const float best = std::max(score, SolitaireHighScore);
-    result = {.score = score, .scoreToBeat = SolitaireHighScore, .won = table.piles.IsEndGame(), .reward = DiamondReward(best)};
+    result = {.score = score,
+              .scoreToBeat = SolitaireHighScore,
+              .won = table.piles.IsEndGame(),
+              .reward = DiamondReward(best)};
     if (!PracticeRun)
         SolitaireHighScore = best;
     EndConfirmPopup = false;

@@ -16,7 +16,10 @@ struct SolitaireCard {
     constexpr int ID() const { return static_cast<int>(suit) * CardsInSuit + Number; }
     constexpr bool IsBlack() const { return suit == Suit::Spades || suit == Suit::Clubs; }
     /// Whether this card may lie on `below` in a column.
-    constexpr bool Follows(SolitaireCard below) const { return below.IsBlack() != IsBlack() && below.Number == Number + 1; }
+    constexpr bool Follows(SolitaireCard below) const
+    {
+        return below.IsBlack() != IsBlack() && below.Number == Number + 1;
+    }
     bool operator==(const SolitaireCard&) const = default;
 
     Suit suit = Suit::Diamonds;

@@ -8,7 +8,8 @@
 namespace zendrik {
 namespace {
 
-constexpr auto RingPictures = Table<const char*>({"accelerators/ring", "accelerators/boosterring", "accelerators/itemring"});
+constexpr auto RingPictures =
+    Table<const char*>({"accelerators/ring", "accelerators/boosterring", "accelerators/itemring"});
 
 /// The item whose picture and colour belong to an accelerator: its tier, or the golden one.
 int PictureOf(AcceleratorRow row)
@@ -24,7 +25,8 @@ AcceleratorPart::Change AcceleratorPart::ChangeOf(AcceleratorRow row) const
     const LargeNumber then = game.accelerators.Effect(row, game.accelerators.Rate(row));
     // On the Tubes layer an item accelerator does nothing but speed crafting, so that is the change to tell.
     const bool speedOnly = row.IsItem() && layer() == ContentLayer::Tubes && row.ID != ItemAcceleratorId::GoldenGains;
-    return {.difference = (then - now) / (speedOnly ? NewAccelerators::EffectPerCraftingSpeed : 1), .factor = then / now};
+    return {.difference = (then - now) / (speedOnly ? NewAccelerators::EffectPerCraftingSpeed : 1),
+            .factor = then / now};
 }
 
 void AcceleratorPart::ShowEmblem(AcceleratorRow row, Color color)

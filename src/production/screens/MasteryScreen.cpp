@@ -92,7 +92,8 @@ void MasteryScreen::Refresh()
 {
     const Mastery& mastery = game.mastery;
     MasteryEffectResearchText.SetText(MysticalEffectText(game));
-    MasterySlotsText.SetText(fmt::format("Mastery Slots Available: {} / {}", mastery.FreeSlots(), mastery.MasterySlotsCap()));
+    MasterySlotsText.SetText(
+        fmt::format("Mastery Slots Available: {} / {}", mastery.FreeSlots(), mastery.MasterySlotsCap()));
     AssignAll.SetShown(mastery.MasterySlotsCap() == TierCount);
     MasterySlots.Refresh();
     RefreshSelected();
@@ -111,8 +112,8 @@ void MasteryScreen::RefreshSelected()
     MasteryXPFill.SetFill(XPShare(game, item));
     MasteryXPText.SetText(fmt::format("{} / {} XP", Notate(data().MasteryXP[item]), Notate(mastery.MasteryCap(item))));
     MasteryXPPerCraftText.SetText("+" + Notate(mastery.XPGain()));
-    MasteryEffectText.SetText(fmt::format("{}x on:\nResearch Speed (This {}){}", Notate(mastery.MasteryEffect(item)), noun,
-                                          item == ItemTier::Red ? "\n& " + EnergyTag() + " Gains" : ""));
+    MasteryEffectText.SetText(fmt::format("{}x on:\nResearch Speed (This {}){}", Notate(mastery.MasteryEffect(item)),
+                                          noun, item == ItemTier::Red ? "\n& " + EnergyTag() + " Gains" : ""));
     MasteryToggle.SetText(data().Mastering[item] ? "Mastering:\nTrue" : "Mastering:\nFalse");
     MasteryToggle.SetTint(data().Mastering[item] ? Colors::Green : Colors::White);
 }

@@ -20,9 +20,10 @@ void ResearchBarScreen::Refresh()
     const LargeNumber progress = research.Progress();
 
     std::string text = !data().FreezeMode ? "" : game.dark.IceAge() ? "(ICE AGE!!) " : "(FREEZE MODE!) ";
-    text += research.IsFinished() ? "MAX"
-                                  : fmt::format("{}Research: {} {}%", KnownItemTag(research.CurrentItem()),
-                                                globalData().Monospace ? "<mspace=0.6em>" : "", ToFixed(progress * 100, 6));
+    text += research.IsFinished()
+                ? "MAX"
+                : fmt::format("{}Research: {} {}%", KnownItemTag(research.CurrentItem()),
+                              globalData().Monospace ? "<mspace=0.6em>" : "", ToFixed(progress * 100, 6));
     BarResearchPercentText.SetText(text);
     BarResearchFill.SetFill(Methods::ProgressBarByFill(progress, 1));
     ResearchCompleteReward.SetText(research.ResearchCompleteReward());

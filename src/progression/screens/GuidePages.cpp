@@ -191,11 +191,12 @@ std::string InLayer(ContentLayer layer, const char* text)
 {
     using fmt::arg;
     const auto tag = [layer](int picture) { return Strings::Item(layer, picture); };
-    return fmt::format(fmt::runtime(text), arg("item", Strings::LayerNameSingular(layer)), arg("items", Strings::LayerName(layer)),
-                       arg("sheet", LayerLooks[layer].itemSheet), arg("bolt", LayerLooks[layer].energyIcon),
-                       arg("energy", Strings::Energy(layer)), arg("golden", tag(ItemPicture::Golden)),
-                       arg("mystical", tag(ItemPicture::Mystical)), arg("fire", tag(ItemPicture::Fire)),
-                       arg("fuel", tag(ItemPicture::Fuel)), arg("ice", tag(ItemPicture::Ice)));
+    return fmt::format(fmt::runtime(text), arg("item", Strings::LayerNameSingular(layer)),
+                       arg("items", Strings::LayerName(layer)), arg("sheet", LayerLooks[layer].itemSheet),
+                       arg("bolt", LayerLooks[layer].energyIcon), arg("energy", Strings::Energy(layer)),
+                       arg("golden", tag(ItemPicture::Golden)), arg("mystical", tag(ItemPicture::Mystical)),
+                       arg("fire", tag(ItemPicture::Fire)), arg("fuel", tag(ItemPicture::Fuel)),
+                       arg("ice", tag(ItemPicture::Ice)));
 }
 
 } // namespace zendrik

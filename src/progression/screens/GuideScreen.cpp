@@ -8,7 +8,8 @@ class GuideDirectoryButton : public FeatureScreen {
     Q_OBJECT
 
 public:
-    GuideDirectoryButton(Game& game, GuideScreen& guide, GuideTopic topic) : FeatureScreen(game), guide(guide), topic(topic)
+    GuideDirectoryButton(Game& game, GuideScreen& guide, GuideTopic topic)
+        : FeatureScreen(game), guide(guide), topic(topic)
     {
         TopicButton.SetText(PageOf(topic).title);
         TopicButton.SetPicture(InLayer(layer(), PageOf(topic).picture));

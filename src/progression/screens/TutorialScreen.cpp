@@ -53,7 +53,8 @@ void TutorialScreen::Refresh()
     if (&step != shownStep || astray != shownAstray)
         ShowStep(step, astray);
 
-    TutorialText.SetText(astray ? step.needs->nag : fmt::format(fmt::runtime(step.text), Methods::NotateDouble(Style(), PrestigeGoal)));
+    TutorialText.SetText(astray ? step.needs->nag
+                                : fmt::format(fmt::runtime(step.text), Methods::NotateDouble(Style(), PrestigeGoal)));
     TutorialOkButton.SetShown(tutorial.OffersOk());
     BlackScreen.SetShown(tutorial.HasBackdrop());
     if (TutorialFill.SetShown(step.task == TutorialTask::Reach)) {
