@@ -1,4 +1,7 @@
+#include "persistence/CloudCopy.h"
 #include "persistence/MainMenu.h"
+#include "persistence/SaveManager.h"
+#include "persistence/SaveSystem.h"
 #include "support/PlayTest.h"
 #include "support/ServerProcess.h"
 
@@ -92,6 +95,40 @@ TEST_F(CloudPlay, TheGameIsStillSavedHereWhenTheServerDies)
 
     Launch().Play();
     EXPECT_EQ(data().GoldenItems, 5678);
+}
+
+TEST_F(CloudPlay, TheServerDyingInMidUploadLeavesTheLocalSaveWhole)
+{
+    RegisterAndPlay();
+    server.Freeze();
+    data().GoldenItems = 5678;
+    game().saveManager.Save();
+    driver->device.cloud.Finish(0.2);
+    ASSERT_TRUE(driver->device.cloud.Busy());
+    server.Kill();
+
+    Launch().Play();
+    EXPECT_EQ(data().GoldenItems, 5678);
+}
+
+TEST_F(CloudPlay, TheKeysOfAnOlderBuildAreMergedAndThenRemoved)
+{
+    LogInOn(folder, Password);
+    Data oldLayer;
+    oldLayer.GoldenItems = 4321;
+    const std::string oldValue = "FLASKS>" + driver->app.saveSystem->Envelope().Save(oldLayer);
+    driver->device.cloud.UpdateUserData({{CloudKeys::OutdatedFlasks, oldValue}}, {}, {});
+    driver->Wait(0.1);
+
+    LogInOn(secondDevice, Password);
+    CloudValues stored;
+    const auto keep = [&](const CloudValues& values) { stored = values; };
+    CloudService& cloud = driver->device.cloud;
+    cloud.LogIn("ada@example.org", Password, [&](const std::string& id) { cloud.GetUserData(id, keep, {}); }, {});
+    driver->Wait(0.1);
+    EXPECT_FALSE(stored.contains(CloudKeys::OutdatedFlasks));
+    EXPECT_EQ(driver->app.saveSystem->Envelope().Load<PlayerData>(stored.at(CloudKeys::Player)).Flasks.GoldenItems,
+              4321);
 }
 
 } // namespace
