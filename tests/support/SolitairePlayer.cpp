@@ -7,7 +7,8 @@ std::optional<SolitaireMove> GreedyMove(const SolitairePiles& piles)
     Pile tops;
     Pile worthMoving;
     for (const Pile& column : piles.Tableau) {
-        if (column.empty())
+        // During the deal a column may have no card face up yet.
+        if (FaceDownCount(column) == std::ssize(column))
             continue;
         tops.push_back(column.back());
         const int hidden = FaceDownCount(column);
