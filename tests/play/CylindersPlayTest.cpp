@@ -60,6 +60,7 @@ TEST_F(CylindersPlay, TheMapFollowsDragWheelAndPinch)
     EXPECT_TRUE(isAt(place));
 
     QPointingDevice* screen = QTest::createTouchDevice();
+    screen->setParent(QCoreApplication::instance());
     QPoint apart(0, 120);
     QTest::touchEvent(&player.window, screen).press(0, place - apart).press(1, place + apart);
     for (int move = 0; move < 8; ++move) {
