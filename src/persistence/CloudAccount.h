@@ -39,6 +39,8 @@ public:
     bool CanUpload() const { return state == CloudState::Ready || state == CloudState::Unreadable; }
     /// `onOutcome` may be empty. It is not called once the account has been left.
     void SavePlayfab(const PlayerData& player, const PremiumData& premium, std::function<void(bool saved)> onOutcome);
+    /// Keeps the login for the next start: the record in its file, the password in the credential store.
+    void WriteLoginRecord() const;
 
     /// Holds what the form shows.
     PlayfabData login;
@@ -50,7 +52,6 @@ private:
     auto InSession(auto callback) const;
 
     void ReadLoginRecord();
-    void WriteLoginRecord() const;
     void DeleteLoginFiles() const;
 
     void OnLoginSuccess(const std::string& accountId);

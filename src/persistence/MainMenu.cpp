@@ -137,8 +137,10 @@ void MainMenu::PlayBackup(int id)
 
 void MainMenu::PlayPlayfab()
 {
-    if (account.State() == CloudState::Ready)
-        Play(PlayMode::LoadPlayfab);
+    if (account.State() != CloudState::Ready)
+        return;
+    account.WriteLoginRecord();
+    Play(PlayMode::LoadPlayfab);
 }
 
 bool MainMenu::IsPlayfabRecommended() const
