@@ -143,6 +143,13 @@ void MainMenu::PlayPlayfab()
     Play(PlayMode::LoadPlayfab);
 }
 
+bool MainMenu::IsLocalRecommended() const
+{
+    const bool neitherPlayed =
+        LocalPlayerData.Shared.Playtime == 0 && account.copy.PlayfabPlayerData.Shared.Playtime == 0;
+    return !neitherPlayed && !IsPlayfabRecommended();
+}
+
 bool MainMenu::IsPlayfabRecommended() const
 {
     return account.copy.PlayfabPlayerData.Shared.Playtime > LocalPlayerData.Shared.Playtime;

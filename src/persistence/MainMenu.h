@@ -46,8 +46,8 @@ public:
     /// False after a local load that failed: the next save would replace a game that was never read.
     bool CanPlay() const { return !loadFailure; }
     const std::optional<std::string>& LoadFailure() const { return loadFailure; }
-    // The save that has been played longer is the recommended one.
-    bool IsLocalRecommended() const { return LocalPlayerData.Shared.Playtime != 0 && !IsPlayfabRecommended(); }
+    // The save that has been played longer is the recommended one; while neither has been played, none is.
+    bool IsLocalRecommended() const;
     bool IsPlayfabRecommended() const;
     void Play(PlayMode mode);
     void PlayLocal() { Play(PlayMode::LoadLocal); }
