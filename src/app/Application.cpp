@@ -97,7 +97,9 @@ void Application::EnterScene(Scene next)
 
 void Application::UpdateScene(double realStep)
 {
-    if (IsActive(Scene::SampleScene))
+    if (IsActive(Scene::LoadingScreen))
+        menu->Update();
+    else if (IsActive(Scene::SampleScene))
         game->Update(realStep);
     else if (IsActive(Scene::Solitaire))
         solitaire->Update(realStep);

@@ -84,6 +84,13 @@ void CloudAccount::CloudLogin()
                              InSession([this](const CloudError& error) { OnLoginFailure(error); }));
 }
 
+void CloudAccount::MoveSelection(int places)
+{
+    constexpr int FormFields = 3;
+    InputSelected = ((InputSelected + places) % FormFields + FormFields) % FormFields;
+    ++selectionMoves;
+}
+
 void CloudAccount::OnLoginSuccess(const std::string& accountId)
 {
     login.userID = accountId;

@@ -44,6 +44,13 @@ public:
 
     /// Holds what the form shows.
     PlayfabData login;
+    /// The field of the form that has the keyboard, in the order of the Tab key: the user name, the e-mail, the
+    /// password.
+    int InputSelected = 0;
+    /// Gives the keyboard to the field that many places on, going round.
+    void MoveSelection(int places);
+    /// Grows with every move of `MoveSelection`, which the form is to follow.
+    int SelectionMoves() const { return selectionMoves; }
     /// Fresh records until the state is `Ready`.
     CloudCopy copy;
 
@@ -68,6 +75,7 @@ private:
     Application& app;
     MainMenu& menu;
     CloudState state = CloudState::LoggedOut;
+    int selectionMoves = 0;
     std::shared_ptr<void> session;
 };
 

@@ -10,6 +10,7 @@
 #include "persistence/SaveSystem.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/Keyboard.h"
 #include "platform/Logger.h"
 
 #include <algorithm>
@@ -53,6 +54,17 @@ void MainMenu::Start()
     LoadLocalBackup();
     account.LoadPlayfab();
     ApplyWindowMode();
+}
+
+void MainMenu::Update()
+{
+    if (panel != TitlePanel::Playfab || account.State() != CloudState::LoggedOut)
+        return;
+    const Keyboard& keyboard = app.keyboard;
+    if (keyboard.WentDown(Key::Tab))
+        account.MoveSelection(keyboard.LeftShiftHeld() ? -1 : 1);
+    if (keyboard.WentDown(Key::Return))
+        account.CloudLogin();
 }
 
 void MainMenu::LoadLocal()

@@ -40,6 +40,9 @@ public:
 
     /// Loads the local save, lists the backups and logs in; may be run again.
     void Start();
+    /// The frame step: while the login form is shown, Tab and Shift+Tab move between its fields and Return logs in,
+    /// wherever the keyboard is.
+    void Update();
     /// Changes whenever the records and backups have been read anew.
     int TimesStarted() const { return timesStarted; }
 

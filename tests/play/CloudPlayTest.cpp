@@ -86,6 +86,21 @@ TEST_F(CloudPlay, AGameGoesOnFromAnotherDeviceWithTheRightPasswordOnly)
     }
 }
 
+TEST_F(CloudPlay, TheFormStillTakesItsKeysOnceTheErrorsAreClosed)
+{
+    LogInOn(folder, "short");
+    ASSERT_THAT(driver->Texts(), Shows("Error: Register failed.\nPlayfab: The password must have"));
+    while (!driver->app.menu->PopUps().empty())
+        driver->Tap("Close");
+
+    // From the e-mail, where the typing ended, to the password.
+    driver->Key("Tab");
+    driver->Type("er");
+    driver->Key("Return");
+    driver->Wait(0.1);
+    EXPECT_THAT(driver->Texts(), Shows("New Account was made under: ada"));
+}
+
 TEST_F(CloudPlay, TheGameIsStillSavedHereWhenTheServerDies)
 {
     RegisterAndPlay();

@@ -4,6 +4,8 @@
 #include "persistence/MainMenu.h"
 #include "persistence/screens/SaveSummary.h"
 
+#include <utility>
+
 namespace zendrik {
 namespace {
 
@@ -36,9 +38,10 @@ void CloudSection::Connect(MainMenu& titleMenu, Action onPlay)
     for (int place = 0; place < Fields.Length; ++place) {
         Input& input = this->*Fields[place].input;
         input.OnEdit([this, place](const std::string& typed) { menu->account.login.*Fields[place].text = typed; });
-        input.OnFocus([this, place] { inputSelected = place; });
+        input.OnFocus([this, place] { menu->account.InputSelected = place; });
     }
-    LoginButton.OnPress([this] { LogIn(); });
+    selectionMoves = menu->account.SelectionMoves();
+    LoginButton.OnPress([this] { menu->account.CloudLogin(); });
     FetchAgainButton.OnPress([this] { menu->account.ObtainData(); });
     LogoutButton.OnPress([this] { menu->account.Logout(); });
     PlayPlayfabButton.OnPress([this, onPlay = std::move(onPlay)] {
@@ -58,9 +61,12 @@ void CloudSection::Refresh()
 
 void CloudSection::RefreshForm()
 {
+    const CloudAccount& account = menu->account;
     for (const FormField& field : Fields)
-        (this->*field.input).SetText(menu->account.login.*field.text);
-    LoginButton.SetEnabled(menu->account.CanLogIn());
+        (this->*field.input).SetText(account.login.*field.text);
+    LoginButton.SetEnabled(account.CanLogIn());
+    if (std::exchange(selectionMoves, account.SelectionMoves()) != account.SelectionMoves())
+        (this->*Fields[account.InputSelected].input).Focus();
 }
 
 void CloudSection::RefreshAccount()
@@ -70,17 +76,6 @@ void CloudSection::RefreshAccount()
     PlayfabRecommended.SetShown(menu->IsPlayfabRecommended());
     PlayPlayfabButton.SetShown(account.State() == CloudState::Ready && menu->CanPlay());
     FetchAgainButton.SetShown(account.State() == CloudState::Unreadable);
-}
-
-void CloudSection::MoveFocus(int places)
-{
-    inputSelected = (inputSelected + places + Fields.Length) % Fields.Length;
-    (this->*Fields[inputSelected].input).Focus();
-}
-
-void CloudSection::LogIn()
-{
-    menu->account.CloudLogin();
 }
 
 } // namespace zendrik

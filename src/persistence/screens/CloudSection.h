@@ -17,10 +17,6 @@ public:
     void Connect(MainMenu& titleMenu, Action onPlay);
     void Refresh();
 
-    /// Gives the keyboard to the field that many places on, going round.
-    Q_INVOKABLE void MoveFocus(int places);
-    Q_INVOKABLE void LogIn();
-
     WIDGET(Group, LoginCloudPanel)
     WIDGET(Input, UsernameField)
     WIDGET(Input, EmailField)
@@ -39,7 +35,8 @@ private:
     void RefreshAccount();
 
     MainMenu* menu = nullptr;
-    int inputSelected = 0;
+    /// The moves of the keyboard between the fields that the form has followed.
+    int selectionMoves = 0;
 };
 
 } // namespace zendrik

@@ -11,11 +11,7 @@ Item {
         height: 34
     }
 
-    Component.onCompleted: forceActiveFocus()
-    Keys.onTabPressed: event => section.MoveFocus(event.modifiers & Qt.ShiftModifier ? -1 : 1)
-    Keys.onBacktabPressed: section.MoveFocus(-1)
-    Keys.onReturnPressed: section.LogIn()
-    Keys.onEnterPressed: section.LogIn()
+    // Tab, Shift+Tab and Return are the title menu's, wherever the keyboard is.
 
     PanelHeading {
         id: heading
