@@ -12,8 +12,9 @@ Item {
     readonly property real openTop: within(opening.top, height)
     readonly property real openBottom: within(opening.bottom, height)
 
+    // Whole units, so that neighbouring shades share their edge instead of both dimming the row between them.
     function within(position: real, length: real): real {
-        return Math.max(0, Math.min(position, length))
+        return Math.round(Math.max(0, Math.min(position, length)))
     }
 
     component Shade: Rectangle {
