@@ -19,7 +19,10 @@ Item {
     }
 
     ListView {
+        id: list
+
         readonly property real closeAllRoom: closeAll.visible ? closeAll.width + Theme.smallGap : 0
+        property int shownCount: 0
 
         x: Theme.sideBarOnRight ? 0 : closeAllRoom
         width: parent.width - closeAllRoom
@@ -31,6 +34,25 @@ Item {
         clip: true
         cacheBuffer: 0
         model: view.screen.Banners
+
+        // A new banner is the first row, so a list that was scrolled along would keep it out of sight.
+        onCountChanged: {
+            if (count > shownCount)
+                positionViewAtBeginning()
+            shownCount = count
+        }
+
+        WheelHandler {
+            parent: list
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            onWheel: wheel => {
+                const unitsPerNotch = 60
+                const along = -(wheel.angleDelta.y + wheel.angleDelta.x) / 120 * unitsPerNotch
+                const wanted = list.contentX + (list.layoutDirection === Qt.RightToLeft ? -along : along)
+                const last = list.originX + Math.max(0, list.contentWidth - list.width)
+                list.contentX = Math.max(list.originX, Math.min(wanted, last))
+            }
+        }
 
         delegate: Control {
             id: banner
