@@ -196,7 +196,8 @@ DateTime DateTime::operator+(double seconds) const
 {
     if (std::isnan(seconds))
         return *this;
-    constexpr double wholeRange = MaxTicks / TicksPerSecond + 1;
+    constexpr std::int64_t wholeSeconds = MaxTicks / TicksPerSecond + 1;
+    constexpr auto wholeRange = static_cast<double>(wholeSeconds);
     double whole = 0;
     const double fraction = std::modf(std::clamp(seconds, -wholeRange, wholeRange), &whole);
     return FromTicks(ticks + std::llround(whole) * TicksPerSecond + std::llround(fraction * TicksPerSecond));

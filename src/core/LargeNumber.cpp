@@ -125,7 +125,7 @@ std::string ToFixed(double x, int decimals)
 
     // 1.005 is stored as a hair less, and still has to round up.
     constexpr double Hair = 1 + 2 * std::numeric_limits<double>::epsilon();
-    const auto units = static_cast<std::int64_t>(scaled * Hair + 0.5);
+    const auto units = std::llround(scaled * Hair);
     std::string text = fmt::format_int(units).str();
     if (std::ssize(text) <= decimals)
         text.insert(0, decimals + 1 - text.size(), '0');

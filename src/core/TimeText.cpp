@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace zendrik::Methods {
 
 namespace {
@@ -22,7 +24,7 @@ std::string ClockText(LargeNumber time,
     const double length = Abs(time).ToDouble();
     if (!(length <= LongestClockTime))
         return "--:--:--";
-    const std::int64_t seconds = static_cast<std::int64_t>(length * 1000 + 0.5) / 1000;
+    const std::int64_t seconds = std::llround(length * 1000) / 1000;
     return fmt::format(format, seconds / Day, seconds % Day / Hour, seconds % Hour / Minute, seconds % Minute);
 }
 

@@ -17,7 +17,7 @@ constexpr char TagEnd = '>';
 
 PlayerData ImportPlayerSave(SaveSystem& saves, std::string_view text)
 {
-    const auto player = saves.Envelope().Load<PlayerData>(text);
+    auto player = saves.Envelope().Load<PlayerData>(text);
     saves.SaveText(std::string(text) + '\n', SavePaths::PlayerDataPath);
     if (const auto failure = saves.WaitForWrite(SavePaths::PlayerDataPath))
         throw FileError(*failure);

@@ -22,7 +22,8 @@ void Fill(auto& field, std::mt19937& random)
     } else if constexpr (requires { field.FieldNames; }) {
         field.VisitFields([&](auto&... members) { (Fill(members, random), ...); });
     } else if constexpr (requires { field->Length; }) {
-        Fill(field.emplace(), random);
+        // Constructed apart: clang takes the array for one that has no default constructor.
+        Fill(field.emplace(typename std::remove_reference_t<decltype(field)>::value_type{}), random);
     } else if constexpr (requires { field.Length; }) {
         for (auto& element : field)
             Fill(element, random);

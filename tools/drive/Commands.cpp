@@ -19,7 +19,7 @@ public:
 
     QString Word()
     {
-        const QString word = rest.section(' ', 0, 0);
+        QString word = rest.section(' ', 0, 0);
         rest = rest.section(' ', 1);
         return word;
     }

@@ -79,7 +79,7 @@ void CauldronRow::RefreshCost(State state)
 
 std::string CauldronRow::CostText(State state) const
 {
-    const std::string heading = state.automated ? "Auto Brewing\n" : state.brewing ? "Brewing\n" : "Brew\n";
+    std::string heading = state.automated ? "Auto Brewing\n" : state.brewing ? "Brewing\n" : "Brew\n";
     if (!state.brewing) {
         return heading + (state.affordable ? "<color=green>" : "<color=red>")
                + TubeLines(game.potions.BrewCost(potion), {.mantissaDigits = 2, .normalDigits = 0}, "");

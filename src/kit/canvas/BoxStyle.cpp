@@ -20,7 +20,9 @@ QRgb BoxStyle::FillAt(qreal fraction) const
 
 BoxStyle BoxStyle::InPixels(qreal pixelScale, QSize size) const
 {
-    const qreal half = std::min(size.width(), size.height()) / 2;
+    // In whole pixels, as the radius and the border are.
+    const int wholeHalf = std::min(size.width(), size.height()) / 2;
+    const auto half = static_cast<qreal>(wholeHalf);
     BoxStyle scaled = *this;
     scaled.radius = std::clamp(std::round(radius * pixelScale), 0.0, half);
     scaled.borderWidth = borderWidth > 0 ? std::min(std::max(1.0, std::round(borderWidth * pixelScale)), half) : 0;

@@ -14,7 +14,7 @@ void ShowStatus(Button& button, std::string_view text, Color tint = Colors::Whit
 
 } // namespace
 
-void SaveTextBoxes::Connect(Device& device, Actions actions)
+void SaveTextBoxes::Connect(Device& device, const Actions& actions)
 {
     SetImportText("", false);
     PasteCodeButton.OnPress([this, &device] { SetImportText(device.ClipboardText(), true); });

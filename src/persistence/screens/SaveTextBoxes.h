@@ -20,7 +20,7 @@ public:
         std::function<std::optional<std::string>()> exportSave;
         std::function<void(const std::string&)> importSave;
     };
-    void Connect(Device& device, Actions actions);
+    void Connect(Device& device, const Actions& actions);
 
     WIDGET(Input, importValue)
     WIDGET(Button, PasteCodeButton)
