@@ -87,6 +87,13 @@ void SaveManager::SaveSolitaire()
     ++saveCount;
 }
 
+void SaveManager::SaveBeforeLeaving(double secondsSinceCloudSave)
+{
+    CloudSaveCooldown = secondsSinceCloudSave;
+    Save();
+    game.notifications.AddNotification(BannerColor::Red, "Saving! Please wait.");
+}
+
 void SaveManager::ManualCloudSave()
 {
     if (CloudSaveCooldown < SecondsBetweenCloudSaves) {

@@ -25,6 +25,9 @@ public:
     void Save();
     /// As `Save`, but the layer's time away goes on counting.
     void SaveSolitaire();
+    /// Saves before the scene is left and asks the player to wait. The last cloud save is then taken to have been
+    /// `secondsSinceCloudSave` ago.
+    void SaveBeforeLeaving(double secondsSinceCloudSave);
     /// With `notify`, waits for the writes and shows how they went.
     void ManualLocalSave(bool notify);
     /// Uploads the game to the account, at most once a minute, and shows how that went.

@@ -7,7 +7,6 @@
 #include "layers/Fire.h"
 #include "persistence/SaveManager.h"
 #include "progression/TutorialSteps.h"
-#include "ui/Notifications.h"
 #include "ui/Settings.h"
 
 #include <fmt/core.h>
@@ -114,9 +113,7 @@ void Navigation::GoToSolitaire()
     constexpr double SecondsToSave = 1;
 
     solitaireConfirmShown = false;
-    game.saveManager.CloudSaveCooldown = CloudSaveCooldown;
-    game.saveManager.Save();
-    game.notifications.AddNotification(BannerColor::Red, "Saving! Please wait.");
+    game.saveManager.SaveBeforeLeaving(CloudSaveCooldown);
     game.app.scheduler.After(SecondsToSave, [&app = game.app] { app.LoadScene(Scene::Solitaire); });
 }
 

@@ -5,7 +5,6 @@
 #include "platform/Device.h"
 #include "platform/Logger.h"
 #include "premium/IAPManager.h"
-#include "ui/Notifications.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -34,6 +33,7 @@ constexpr auto Switches = Table<bool GlobalData::*>({
 
 constexpr auto FrameRates = Table<float>({30, 15, 60});
 constexpr double SecondsToSave = 2;
+constexpr double CloudSaveCooldown = 70;
 
 } // namespace
 
@@ -113,27 +113,18 @@ void Settings::CloseGame()
 {
     closeConfirmShown = false;
     game.controller.SafeToQuit = true;
-    SaveBeforeLeaving();
+    game.saveManager.SaveBeforeLeaving(CloudSaveCooldown);
     game.app.scheduler.After(SecondsToSave, [&app = game.app] { app.RequestQuit(); });
 }
 
 void Settings::ReturnToMenu()
 {
-    SaveBeforeLeaving();
+    game.saveManager.SaveBeforeLeaving(CloudSaveCooldown);
     game.app.scheduler.After(SecondsToSave, [this] {
         // The game has gone on during the wait; what the player did in it is not to be lost.
         game.saveManager.Save();
         game.app.LoadScene(Scene::LoadingScreen);
     });
-}
-
-void Settings::SaveBeforeLeaving()
-{
-    constexpr double CloudSaveCooldown = 70;
-
-    game.saveManager.CloudSaveCooldown = CloudSaveCooldown;
-    game.saveManager.Save();
-    game.notifications.AddNotification(BannerColor::Red, "Saving! Please wait.");
 }
 
 void Settings::FullReset()

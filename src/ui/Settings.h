@@ -65,8 +65,6 @@ public:
     void FullReset();
 
 private:
-    void SaveBeforeLeaving();
-
     float uiScaleChange = 0;
     int screenshots = 0;
     bool startSettingsShown = false;
