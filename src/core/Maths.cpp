@@ -1,5 +1,7 @@
 #include "core/Maths.h"
 
+#include "core/Notation.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -52,7 +54,7 @@ float Methods::ProgressBarByFill(LargeNumber value, LargeNumber capacity)
 
 std::string Methods::LogPercent(LargeNumber value, LargeNumber target)
 {
-    return ToFixed(target > 0 ? Log10(value + 1) / Log10(target + 1) * 100 : 0, 2) + '%';
+    return Percent(target > 0 ? Log10(value + 1) / Log10(target + 1) : 0, 2);
 }
 
 Color Methods::RainbowLerp(float t)

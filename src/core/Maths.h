@@ -23,8 +23,6 @@ std::string LogPercent(LargeNumber value, LargeNumber target);
 /// Red, magenta, blue, cyan, green, yellow and red again as `t` goes from 0 to 1.
 Color RainbowLerp(float t);
 
-constexpr float DefaultSmoothingSpeed = 25;
-
 /// Moves `v` by the share `speed` × `step` of its way to `target`; a share above 1 overshoots.
 template <std::floating_point Real>
 constexpr void Smooth(Real& v, std::type_identity_t<Real> target, float speed, float step)

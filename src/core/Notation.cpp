@@ -180,9 +180,9 @@ std::string Grouped(double number, int decimals)
     return WithSeparators(ToFixed(number, decimals));
 }
 
-std::string Percent(double share)
+std::string Percent(LargeNumber share, int decimals)
 {
-    return Grouped(100 * share) + "%";
+    return ToFixed(share * 100, decimals) + "%";
 }
 
 } // namespace zendrik::Methods

@@ -80,8 +80,8 @@ std::string GetAbbreviation(std::int64_t exponent);
 std::string mspace(const NumberStyle& style, std::string text, bool monospace = true);
 /// "1,234.50"
 std::string Grouped(double number, int decimals = 0);
-/// "25%" for 0.25.
-std::string Percent(double share);
+/// "25%" for 0.25; "25.00%" with two decimals. The digits are not grouped.
+std::string Percent(LargeNumber share, int decimals = 0);
 
 } // namespace Methods
 } // namespace zendrik

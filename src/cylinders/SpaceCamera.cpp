@@ -9,7 +9,7 @@ namespace zendrik {
 
 void SpaceCamera::Update(double step)
 {
-    constexpr float Speed = Methods::DefaultSmoothingSpeed;
+    constexpr float Speed = 25;
 
     if (!target)
         return;

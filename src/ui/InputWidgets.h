@@ -19,7 +19,6 @@ public:
 
     void Hold() { holding = true; }
     void Release();
-    bool Holding() const { return holding; }
 
     /// Whether the action is due, which it is at most once a frame. Hiding the control's panel ends the hold.
     [[nodiscard]] bool Step(double seconds, bool panelShown);

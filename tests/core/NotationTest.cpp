@@ -88,5 +88,19 @@ TEST(Notation, FixedFormsIgnoreTheChosenNotation)
     EXPECT_EQ(NotateDiscord(1.235e10), "1.24e10");
 }
 
+TEST(Notation, Percents)
+{
+    const struct {
+        LargeNumber share;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0.25, 0, "25%"},   {0.07, 0, "7%"},    {0.5, 2, "50.00%"}, {0.123456, 3, "12.346%"},
+        {1, 3, "100.000%"}, {12.5, 0, "1250%"}, {0, 2, "0.00%"},
+    };
+    for (const auto& [share, decimals, text] : cases)
+        EXPECT_EQ(Percent(share, decimals), text) << share;
+}
+
 } // namespace
 } // namespace zendrik

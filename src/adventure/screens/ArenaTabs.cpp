@@ -15,14 +15,9 @@ bool IsChance(ArmyStat stat)
     return stat == ArmyStat::DropChance || stat == ArmyStat::CriticalChance;
 }
 
-std::string FinePercent(LargeNumber chance)
-{
-    return ToFixed(chance * 100, 3) + "%";
-}
-
 std::string ChanceText(LargeNumber chance)
 {
-    return chance >= 1 ? "100.000% (Hardcapped)" : FinePercent(chance);
+    return chance >= 1 ? "100.000% (Hardcapped)" : Methods::Percent(chance, 3);
 }
 
 /// An amount of the stat that a kind of tube feeds.
@@ -30,7 +25,7 @@ std::string AmountText(const NumberStyle& style, ArmyStat stat, LargeNumber amou
 {
     if (stat == ArmyStat::Attack || stat == ArmyStat::Protection)
         return Methods::Notate(style, amount, Whole);
-    return IsChance(stat) ? FinePercent(amount) : Methods::Notate(style, amount) + "x";
+    return IsChance(stat) ? Methods::Percent(amount, 3) : Methods::Notate(style, amount) + "x";
 }
 
 enum class Figure { Attack, Protection, HP, Regen, DropChance, ShardGains, KillCount, AttackTime, EnemySpawnTime };

@@ -50,7 +50,7 @@ Action AcceleratorsScreen::OnSelected(void (NewAccelerators::*operation)(Acceler
 void AcceleratorsScreen::Refresh()
 {
     RateSlider.SetValue(game.accelerators.GetRate());
-    RateText.SetText(fmt::format("Spending Rate: {:.2f}%", game.accelerators.SpendingShare() * 100));
+    RateText.SetText("Spending Rate: " + Methods::Percent(game.accelerators.SpendingShare(), 2));
     List.Refresh();
 
     const std::optional<AcceleratorRow> selected = game.accelerators.Selected(family);

@@ -32,11 +32,6 @@ Color IconTint(NavEntry entry)
     }
 }
 
-std::string Percent(LargeNumber share)
-{
-    return ToFixed(share * 100, 2) + "%";
-}
-
 /// The Cylinders have no thresholds of their own, and name those of the Flasks.
 LargeNumber RequiredFor(UnlockId id, ContentLayer layer)
 {
@@ -130,8 +125,9 @@ std::string SideBarRow::ResearchTitle() const
     if (research.IsFinished())
         return "Research ";
     if (data().Researching)
-        return "Research " + Percent(research.Progress());
-    return "Research (" + Percent(Min(research.Supply() / research.BaseResearchCost(research.CurrentItem()), 1)) + ")";
+        return "Research " + Methods::Percent(research.Progress(), 2);
+    return "Research ("
+           + Methods::Percent(Min(research.Supply() / research.BaseResearchCost(research.CurrentItem()), 1), 2) + ")";
 }
 
 std::string SideBarRow::BoostersTitle() const
@@ -159,7 +155,7 @@ std::string SideBarRow::PrestigeTitle() const
         return "Prestige\n" + ToFixed(wait, 2) + "s";
     const LargeNumber gains = game.prestige.PrestigeGains();
     if (gains < Prestige::MinimumGains)
-        return "Prestige\n" + Percent(gains / Prestige::MinimumGains);
+        return "Prestige\n" + Methods::Percent(gains / Prestige::MinimumGains, 2);
     return "Prestige\n+" + Notate(gains) + ItemTag(ItemPicture::Golden);
 }
 
