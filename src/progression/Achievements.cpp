@@ -17,7 +17,7 @@
 namespace zendrik {
 namespace {
 
-constexpr auto BoostPerAchievement = Table<double>({1.1, 1.025, 1});
+constexpr auto Boosts = Table<double>({1.1, 1.025, 1});
 
 struct Sheets {
     const char* completed;
@@ -85,7 +85,12 @@ bool Achievements::IsBoosting() const
 
 LargeNumber Achievements::AchievementBoost() const
 {
-    return IsBoosting() ? Pow(BoostPerAchievement[layer()], CompletedCount()) : 1;
+    return IsBoosting() ? Pow(BoostPerAchievement(layer()), CompletedCount()) : 1;
+}
+
+double Achievements::BoostPerAchievement(ContentLayer layer)
+{
+    return Boosts[layer];
 }
 
 bool Achievements::HasTile(int id) const

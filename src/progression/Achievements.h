@@ -23,6 +23,8 @@ public:
     bool IsBoosting() const;
     /// What the achievements multiply the golden items by.
     LargeNumber AchievementBoost() const;
+    /// What each completed achievement of the layer multiplies them by while boosting; 1 where none does.
+    static double BoostPerAchievement(ContentLayer layer);
 
     bool IsCompleted(int id) const { return Flags()[id]; }
     /// Whether the feature that it is about has been unlocked.

@@ -33,6 +33,7 @@ TEST_F(FreezeModePlayTest, FuelBurnsIntoFireThatBuysUpgrades)
 {
     Driver& player = Start(AtTheIce());
     player.Go("Fire");
+    EXPECT_THAT(player.Texts(), Shows("Gain 1.100x more"));
     player.Tap("Burn 1.10x Faster");
     EXPECT_THAT(player.Texts(), Shows("s / 81.82s"));
     player.Wait(82);

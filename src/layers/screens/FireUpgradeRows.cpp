@@ -6,6 +6,7 @@
 #include "layers/Fire.h"
 #include "layers/FlasksAssembly.h"
 #include "layers/Ice.h"
+#include "progression/Achievements.h"
 
 #include <fmt/format.h>
 
@@ -94,7 +95,11 @@ Emblem EmblemOf(auto upgrade, const auto& normal, const auto& flasks, const auto
     return upgrade.uniqueTo == ContentLayer::Flasks ? flasks[upgrade.ID] : tubes[upgrade.ID];
 }
 
-constexpr auto AchievementBoostByLayer = Table<const char*>({"1.100x", "1.025x", ""});
+std::string AchievementBoostText(ContentLayer layer)
+{
+    const double boost = Achievements::BoostPerAchievement(layer);
+    return boost > 1 ? ToFixed(boost, 3) + "x" : "";
+}
 
 } // namespace
 
@@ -126,7 +131,7 @@ std::string FireUpgradeRow::Name() const
 {
     return fmt::format(fmt::runtime(KindOf(upgrade).name), fmt::arg("golden", ItemTag(ItemPicture::Golden)),
                        fmt::arg("fire", game.fire.FireItem()), fmt::arg("base", game.fire.Base(upgrade)),
-                       fmt::arg("achievement", AchievementBoostByLayer[layer()]));
+                       fmt::arg("achievement", AchievementBoostText(layer())));
 }
 
 std::string FireUpgradeRow::EffectText() const
