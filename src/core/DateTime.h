@@ -29,7 +29,6 @@ public:
     std::string ToSerial() const;
 
     constexpr bool IsSet() const { return ticks != 0; }
-    constexpr std::int64_t Ticks() const { return ticks; }
     double UnixSeconds() const;
 
     DateTime operator+(double seconds) const;

@@ -64,13 +64,4 @@ constexpr Array<NavigationButton, NavEntryCount> NavigationTree = Table<Navigati
     {.label = "Save and go to Menu", .icon = "icons/menu"},
 });
 
-std::optional<NavEntry> FindEntry(std::optional<NavEntry> parent, std::string_view label)
-{
-    for (const NavEntry entry : Enumerate<NavEntry, NavEntryCount>()) {
-        if (NavigationTree[entry].parent == parent && NavigationTree[entry].label == label)
-            return entry;
-    }
-    return std::nullopt;
-}
-
 } // namespace zendrik

@@ -106,7 +106,4 @@ struct NavigationButton {
 
 extern const Array<NavigationButton, NavEntryCount> NavigationTree;
 
-/// The entry with that label under `parent`.
-std::optional<NavEntry> FindEntry(std::optional<NavEntry> parent, std::string_view label);
-
 } // namespace zendrik

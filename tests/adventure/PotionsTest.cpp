@@ -1,7 +1,6 @@
 #include "adventure/Potions.h"
 
 #include "adventure/Simulations.h"
-#include "adventure/Skills.h"
 #include "support/GameTest.h"
 
 #include <cmath>

@@ -2,7 +2,6 @@
 
 #include "adventure/Potions.h"
 #include "production/AcceleratorCatalogue.h"
-#include "production/Crafting.h"
 #include "support/GameTest.h"
 
 namespace zendrik {

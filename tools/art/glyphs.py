@@ -29,7 +29,6 @@ def pictures():
     glyphs = {
         "close": _bold("M14 14 50 50M50 14 14 50"),
         "check": _bold(CHECK),
-        "up": chevron,
         "right": place(chevron, turn=90),
         "down": place(chevron, turn=180),
         "left": place(chevron, turn=270),
@@ -58,7 +57,6 @@ def pictures():
         "repeat": _drawn("M8 31V27q0-11 11-11H55M45 6 55 16 45 26M56 33V37q0 11-11 11H9M19 38 9 48 19 58"),
         "trash": _drawn("M8 16H56M24 15V7H40V15M14 17 17 58H47L50 17") + line("M27 28V47M37 28V47", WHITE, 4.5),
         "moon": path(CRESCENT, WHITE),
-        "ad": _frame(5, 9, 54, 38) + path("M27 20 41 28 27 36Z", WHITE, WHITE, 3) + _drawn("M21 57H43"),
         "arrow": _filled("M23 6H41V30H56L32 58 8 30H23Z"),
     }
     for name, drawing in glyphs.items():

@@ -1,6 +1,5 @@
 #include "progression/screens/UnlockablesScreen.h"
 
-#include "core/Pictures.h"
 #include "core/Strings.h"
 #include "progression/UnlockEngine.h"
 
