@@ -5,6 +5,15 @@ namespace zendrik {
 enum class ContentLayer { Flasks, Tubes, Cylinders };
 constexpr int LayerCount = 3;
 
+/// An upgrade that every layer has, or one of the Flasks' or the Tubes' own: its entry in the one of three lists
+/// that holds its kind.
+constexpr auto& UpgradeEntry(auto upgrade, auto& normal, auto& flasks, auto& tubes)
+{
+    if (!upgrade.uniqueTo)
+        return normal[upgrade.ID];
+    return upgrade.uniqueTo == ContentLayer::Flasks ? flasks[upgrade.ID] : tubes[upgrade.ID];
+}
+
 /// An item's rank in its layer. Tiers are counted with (tier k is crafted from tier k - 1), so they are plain ints.
 namespace ItemTier {
 enum : int { Red, Orange, Yellow, Green, Blue, Purple, Pink, White, Black };

@@ -79,10 +79,9 @@ private:
 
     int& SavedLevel(FireUpgrade upgrade) const
     {
-        if (!upgrade.uniqueTo)
-            return data().NormalUpgradeLevel[upgrade.ID];
-        return upgrade.uniqueTo == ContentLayer::Flasks ? data().FlaskUniqueUpgradeLevel[upgrade.ID]
-                                                        : data().TubesUniqueUpgradeLevel[upgrade.ID];
+        Data& record = data();
+        return UpgradeEntry(upgrade, record.NormalUpgradeLevel, record.FlaskUniqueUpgradeLevel,
+                            record.TubesUniqueUpgradeLevel);
     }
     void PayForLevel(FireUpgrade upgrade);
     void TakeNegligibleLevels(FireUpgrade upgrade);

@@ -119,9 +119,7 @@ std::vector<FireUpgrade> NormalUpgradesAnd(const auto& unique)
 
 const FireUpgradeKind& KindOf(FireUpgrade upgrade)
 {
-    if (!upgrade.uniqueTo)
-        return NormalKinds[upgrade.ID];
-    return upgrade.uniqueTo == ContentLayer::Flasks ? FlaskKinds[upgrade.ID] : TubeKinds[upgrade.ID];
+    return UpgradeEntry(upgrade, NormalKinds, FlaskKinds, TubeKinds);
 }
 
 LargeNumber PriceOf(FireUpgrade upgrade, ContentLayer layer, int level)

@@ -92,12 +92,10 @@ private:
     Flags FlagsOf(IceUpgrade upgrade) const
     {
         Data& record = data();
-        const int id = upgrade.ID;
-        if (!upgrade.uniqueTo)
-            return {record.IceNormalUpgradeBought[id], record.IceNormalUpgradeToggled[id]};
-        if (upgrade.uniqueTo == ContentLayer::Flasks)
-            return {record.IceFlasksUniqueUpgradeBought[id], record.IceFlasksUniqueUpgradeToggled[id]};
-        return {record.IceTubesUniqueUpgradeBought[id], record.IceTubesUniqueUpgradeToggled[id]};
+        return {UpgradeEntry(upgrade, record.IceNormalUpgradeBought, record.IceFlasksUniqueUpgradeBought,
+                             record.IceTubesUniqueUpgradeBought),
+                UpgradeEntry(upgrade, record.IceNormalUpgradeToggled, record.IceFlasksUniqueUpgradeToggled,
+                             record.IceTubesUniqueUpgradeToggled)};
     }
 
     void Automate();

@@ -59,9 +59,7 @@ std::vector<IceUpgrade> NormalUpgradesAnd(const auto& unique)
 
 const IceUpgradeKind& KindOf(IceUpgrade upgrade)
 {
-    if (!upgrade.uniqueTo)
-        return NormalKinds[upgrade.ID];
-    return upgrade.uniqueTo == ContentLayer::Flasks ? FlaskKinds[upgrade.ID] : TubeKinds[upgrade.ID];
+    return UpgradeEntry(upgrade, NormalKinds, FlaskKinds, TubeKinds);
 }
 
 const std::vector<IceUpgrade>& IceUpgradesOf(ContentLayer layer)

@@ -88,13 +88,6 @@ constexpr auto TubeIceEmblems = Table<Emblem>({
     ItemPicture::Fire,
 });
 
-Emblem EmblemOf(auto upgrade, const auto& normal, const auto& flasks, const auto& tubes)
-{
-    if (!upgrade.uniqueTo)
-        return normal[upgrade.ID];
-    return upgrade.uniqueTo == ContentLayer::Flasks ? flasks[upgrade.ID] : tubes[upgrade.ID];
-}
-
 std::string AchievementBoostText(ContentLayer layer)
 {
     const double boost = Achievements::BoostPerAchievement(layer);
@@ -105,7 +98,7 @@ std::string AchievementBoostText(ContentLayer layer)
 
 FireUpgradeRow::FireUpgradeRow(Game& game, FireUpgrade upgrade) : FeatureScreen(game), upgrade(upgrade), name(Name())
 {
-    Upgrade.SetPicture(EmblemOf(upgrade, NormalFireEmblems, FlaskFireEmblems, TubeFireEmblems).In(layer()));
+    Upgrade.SetPicture(UpgradeEntry(upgrade, NormalFireEmblems, FlaskFireEmblems, TubeFireEmblems).In(layer()));
     Upgrade.OnPress([&game, upgrade] { game.fire.BuyUpgrade(upgrade); });
 }
 
@@ -158,7 +151,7 @@ IceUpgradeRow::IceUpgradeRow(Game& game, IceUpgrade upgrade)
       name(fmt::format(fmt::runtime(KindOf(upgrade).name), fmt::arg("layer", Strings::LayerName(layer())),
                        fmt::arg("energy", Strings::BlueEnergy)))
 {
-    Upgrade.SetPicture(EmblemOf(upgrade, NormalIceEmblems, FlaskIceEmblems, TubeIceEmblems).In(layer()));
+    Upgrade.SetPicture(UpgradeEntry(upgrade, NormalIceEmblems, FlaskIceEmblems, TubeIceEmblems).In(layer()));
     Upgrade.OnPress([&game, upgrade] { game.ice.BuyUpgrade(upgrade); });
 }
 
