@@ -29,12 +29,17 @@ TextLayout Fitted(const QString& markup, QSizeF box, bool wrap = true)
     return Fit(Shaped(markup), {.box = box, .size = FullSize, .minimumSize = MinimumSize, .wrap = wrap});
 }
 
-std::vector<std::string> Lines(const QString& text, qreal width)
+std::vector<std::string> LinesOf(const QString& text, const TextLayout& layout)
 {
     std::vector<std::string> lines;
-    for (const Line& line : BreakLines(Shaped(text), width, Wrap::AtBlanks).lines)
+    for (const Line& line : layout.lines)
         lines.push_back(text.sliced(line.begin, line.end - line.begin).toStdString());
     return lines;
+}
+
+std::vector<std::string> Lines(const QString& text, qreal width, Wrap wrap = Wrap::AtBlanks)
+{
+    return LinesOf(text, BreakLines(Shaped(text), width, wrap));
 }
 
 TEST(TextLayout, BreaksAtBlanksAndLineBreaks)
@@ -62,6 +67,23 @@ TEST(TextLayout, ShrinksThenBreaksWordsThenSqueezes)
 
     EXPECT_TRUE(Fitted(number, {width * 0.4, 10}).squeezed);
     EXPECT_TRUE(Fitted(number, {width * 0.4, 100}, false).squeezed);
+}
+
+TEST(TextLayout, PartsALongAmountAfterAHyphenRatherThanGoBelowTheLeastSize)
+{
+    const QString number = "1.478SxQdMC-SpVgScMI-OQdCe";
+    const qreal width = WidthOf(number);
+    EXPECT_EQ(Fitted(number, {width * 0.6, 100}).lines.size(), 1);
+
+    const TextLayout parted = Fitted(number, {width * 0.4, 2 * FullSize * Typeface::LineHeight});
+    EXPECT_THAT(LinesOf(number, parted), ElementsAre("1.478SxQdMC-", "SpVgScMI-OQdCe"));
+    EXPECT_GT(parted.scale * FullSize, MinimumSize);
+    EXPECT_FALSE(parted.squeezed);
+
+    // A blank still comes first, and a minus sign stays with its number.
+    EXPECT_THAT(Lines("12.5MI-Qa 3.5MI-Qa", WidthOf("12.5MI-Qa 3.5"), Wrap::AfterHyphens),
+                ElementsAre("12.5MI-Qa", "3.5MI-Qa"));
+    EXPECT_THAT(Lines("-123456789", WidthOf("-1234"), Wrap::AfterHyphens), ElementsAre("-123456789"));
 }
 
 TEST(TextLayout, NeverLeavesItsBox)

@@ -39,17 +39,24 @@ int LineEnd(const std::vector<Glyph>& glyphs, int begin, qreal width, Wrap wrap)
 {
     qreal pen = 0;
     int wordsEnd = begin;
+    int hyphenEnd = begin;
     for (int i = begin; i < std::ssize(glyphs); ++i) {
         const Glyph& glyph = glyphs[i];
         if (glyph.character == U'\n')
             return i;
         if (glyph.IsBlank() && i > begin && !glyphs[i - 1].IsBlank())
-            wordsEnd = i;
+            wordsEnd = hyphenEnd = i;
         pen += glyph.advance;
-        if (wrap == Wrap::Never || glyph.IsBlank() || pen <= width + Slack)
+        if (wrap == Wrap::Never || glyph.IsBlank() || pen <= width + Slack) {
+            // A hyphen that begins a word, as in a negative number, keeps to it.
+            if (glyph.character == U'-' && i > begin && !glyphs[i - 1].IsBlank())
+                hyphenEnd = i + 1;
             continue;
+        }
         if (wordsEnd > begin)
             return wordsEnd;
+        if (wrap >= Wrap::AfterHyphens && hyphenEnd > begin)
+            return hyphenEnd;
         if (wrap == Wrap::Anywhere && i > begin)
             return i;
     }
@@ -149,6 +156,9 @@ TextLayout Fit(const ShapedText& text, const TextRoom& room)
     auto layout = TryScale(text, room.box, 1, gently);
     if (!layout)
         layout = Shrink(text, room, room.size, minimum, gently);
+    // A long amount reads better parted at its hyphens than broken anywhere.
+    if (!layout && room.wrap)
+        layout = Shrink(text, room, room.size, minimum, Wrap::AfterHyphens);
     if (!layout)
         layout = TryScale(text, room.box, minimum / room.size, forcibly);
     if (!layout) {

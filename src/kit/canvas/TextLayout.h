@@ -48,7 +48,8 @@ struct TextLayout {
     bool squeezed = false;
 };
 
-enum class Wrap { Never, AtBlanks, Anywhere };
+/// Where a line may end. Each allows what the one before it does.
+enum class Wrap { Never, AtBlanks, AfterHyphens, Anywhere };
 
 struct TextRoom {
     QSizeF box;
@@ -59,10 +60,12 @@ struct TextRoom {
 
 ShapedText Shape(std::vector<Span> spans, Typeface& typeface);
 
-/// Lines at full size. With `Wrap::Anywhere` a word is broken only if it is longer than a whole line.
+/// Lines at full size. With `Wrap::AfterHyphens` or `Wrap::Anywhere` a word is broken only if it is longer than a whole
+/// line, after its last hyphen that fits if it has one.
 TextLayout BreakLines(const ShapedText& text, qreal width, Wrap wrap);
 
-/// The largest layout that stays in the box: shrunk if need be, then with long words broken, at last squeezed.
+/// The largest layout that stays in the box: shrunk if need be, then with long words broken (after a hyphen before
+/// anywhere else), at last squeezed.
 TextLayout Fit(const ShapedText& text, const TextRoom& room);
 
 } // namespace zendrik
