@@ -8,6 +8,7 @@ Column {
 
     anchors { fill: parent; margins: Theme.smallGap; topMargin: Theme.radius }
 
+    // The longest amounts take two lines, parted after a hyphen.
     Caption {
         widget: view.screen.EnergyText
         width: parent.width
@@ -15,7 +16,6 @@ Column {
         size: Theme.titleSize
         bold: true
         centered: true
-        wrap: false
     }
 
     Caption {
@@ -24,6 +24,5 @@ Column {
         height: 20
         size: Theme.figureSize
         centered: true
-        wrap: false
     }
 }

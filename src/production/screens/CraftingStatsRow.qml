@@ -24,22 +24,35 @@ Control {
 
         Caption {
             widget: stat.row.Production
-            width: parent.width - name.width
+            width: parent.width
             height: 15
             size: Theme.smallSize
             wrap: false
             // Plain grey is too faint on a card.
             color: widget.color.hsvSaturation > 0 ? Theme.readable(widget.color) : Theme.secondaryText
+        }
+
+        // The item's name ends its mastery bar, so that the rate above has the whole width.
+        Item {
+            width: parent.width
+            height: 10
+
+            Bar {
+                anchors { left: parent.left; right: name.left; rightMargin: Theme.smallGap; verticalCenter: parent.verticalCenter }
+                widget: stat.row.MasteryFill
+                height: 3
+            }
 
             Caption {
                 id: name
-                anchors { left: parent.right; verticalCenter: parent.verticalCenter }
+                anchors.right: parent.right
+                width: implicitWidth
+                height: parent.height
                 text: stat.widget.text
                 size: Theme.tinySize
                 baseColor: Theme.secondaryText
+                wrap: false
             }
         }
-
-        Bar { widget: stat.row.MasteryFill; width: parent.width; height: 3 }
     }
 }
