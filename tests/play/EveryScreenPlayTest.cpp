@@ -1,13 +1,16 @@
 #include "drive/ItemSearch.h"
 #include "layers/Dark.h"
 #include "premium/AdManager.h"
+#include "premium/solitaire/Solitaire.h"
 #include "support/PlayTest.h"
 #include "ui/Navigation.h"
 #include "ui/Notifications.h"
+#include "ui/Settings.h"
+#include "ui/VersionCheck.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QQmlComponent>
-#include <QRegularExpression>
 #include <fmt/core.h>
 
 namespace zendrik {
@@ -29,6 +32,8 @@ struct Tour {
     bool sideBarOnRight = false;
     /// With the longest amounts, banners that take their room, and no solitaire attempt left.
     bool crowded = false;
+    /// The makers are streaming, and the side bar offers a link to the stream.
+    bool live = false;
 };
 
 void PrintTo(const Tour& tour, std::ostream* out)
@@ -58,13 +63,6 @@ void Enrich(SavedGame& save)
     }
 }
 
-/// The rules multiply such amounts into longer ones, which a label may squeeze below its least size.
-bool HasOverlongNumber(const QString& markup)
-{
-    static const QRegularExpression overlong("(?=[A-Za-z-]{10})[A-Za-z]*M[IC]-");
-    return markup.contains(overlong);
-}
-
 /// Set ZENDRIK_PICTURES to a folder to get a picture of every stop of a tour.
 class EveryScreen : public PlayTest, public testing::WithParamInterface<Tour> {
 protected:
@@ -79,10 +77,9 @@ protected:
     void Inspect(const std::string& stop)
     {
         for (QQuickItem* item : ShownItems(root())) {
-            const QString markup = item->property("text").toString();
-            if (item->property("overflowing").toBool() && !HasOverlongNumber(markup))
+            if (item->property("overflowing").toBool())
                 ADD_FAILURE() << stop << ": no room for " << item->objectName().toStdString() << " \""
-                              << markup.toStdString() << '"';
+                              << item->property("text").toString().toStdString() << '"';
         }
         if (const std::string pictures = qgetenv("ZENDRIK_PICTURES").toStdString(); !pictures.empty())
             driver->Shot(fmt::format("{}/{}-{:02}-{}.png", pictures, GetParam().name, ++stops, stop));
@@ -182,8 +179,28 @@ protected:
                 continue;
             game().dark.NavigateDark(layer);
             InspectPage("Dark");
+            if (layer == data().ItemPromotion)
+                VisitIceAge(layer);
             driver->Go("The Map");
         }
+    }
+
+    void VisitIceAge(ContentLayer layer)
+    {
+        bool& inIceAge = game().dark.Record(layer).DarkIceAge;
+        const bool wasInIceAge = std::exchange(inIceAge, true);
+        driver->Wait(0.1);
+        Inspect("IceAge");
+        driver->TapNamed("IceAgeStart");
+        InspectPopUp("IceAge-Exit");
+        inIceAge = wasInIceAge;
+    }
+
+    void VisitQuitting()
+    {
+        game().settings.CloseGameConfirm();
+        driver->Wait(0.1);
+        InspectPopUp("Quit");
     }
 
     void VisitAdsAndTimeAway()
@@ -213,6 +230,14 @@ protected:
         driver->TapNamed(Offers("StartButton") ? "StartButton" : "PracticeButton");
         driver->Wait(2);
         InspectPage("CardTable");
+        driver->TapNamed("EndConfirmButton");
+        Inspect("EndDeal");
+        driver->TapNamed("EndGameButton");
+        driver->Wait(0.5);
+        Inspect("GameOver");
+        driver->app.solitaire->result.won = true;
+        driver->Wait(0.1);
+        Inspect("GameWon");
     }
 
 private:
@@ -231,6 +256,11 @@ TEST_P(EveryScreen, OpensWithoutAWarningAndHasRoomForItsTexts)
         save.player.Shared.SolitaireCooldown = 80'000;
     }
     WriteSaveFiles(save, options.dataFolder.toStdString());
+    if (tour.live) {
+        QFile settings(folder.filePath("zendrik.ini"));
+        ASSERT_TRUE(settings.open(QFile::WriteOnly));
+        settings.write("[links]\nvideos=https://videos.example.org/live\n");
+    }
     options.size = tour.size;
 
     Launch();
@@ -238,11 +268,13 @@ TEST_P(EveryScreen, OpensWithoutAWarningAndHasRoomForItsTexts)
     driver->Play();
     if (tour.crowded)
         game().notifications.AddNotificationForce(BannerColor::Blue, "Something new has been unlocked!");
+    game().versionCheck.Live = tour.live;
     VisitNotices();
     VisitPages();
     if (globalData().MapUnlocked)
         VisitFarMap();
     VisitAdsAndTimeAway();
+    VisitQuitting();
     if (globalData().DailySolitaireUnlocked)
         VisitCardTable();
 }
@@ -253,14 +285,20 @@ constexpr auto Tours = std::to_array<Tour>({
     {.name = "AssemblyTablet", .save = "assembly", .size = Tablet},
     {.name = "EarlyFlasksWide", .save = "first-diamonds", .size = Wide, .sideBarOnRight = true},
     {.name = "GoldenFlasksTablet", .save = "golden-flasks", .size = Tablet},
-    {.name = "LateFlasksPhone", .save = "dark-flasks", .size = Phone, .crowded = true},
+    {.name = "LateFlasksPhone", .save = "dark-flasks", .size = Phone, .crowded = true, .live = true},
     {.name = "LateFlasksWide", .save = "dark-flasks", .size = Wide},
     {.name = "LateFlasksTablet", .save = "dark-flasks", .size = Tablet, .sideBarOnRight = true, .crowded = true},
     {.name = "EarlyTubesPhone", .save = "first-army", .size = Phone, .sideBarOnRight = true},
     {.name = "EarlyTubesTablet", .save = "first-skills", .size = Tablet},
     {.name = "LateTubesPhone", .save = "late-tubes", .size = Phone, .sideBarOnRight = true, .crowded = true},
-    {.name = "LateTubesWide", .save = "late-tubes", .size = Wide},
-    {.name = "LateTubesTablet", .save = "late-tubes", .size = Tablet, .crowded = true},
+    {.name = "LateTubesWide", .save = "late-tubes", .size = Wide, .live = true},
+    {.name = "BusyTubesWide",
+     .save = "late-tubes",
+     .size = Wide,
+     .sideBarOnRight = true,
+     .crowded = true,
+     .live = true},
+    {.name = "LateTubesTablet", .save = "late-tubes", .size = Tablet, .crowded = true, .live = true},
 });
 
 INSTANTIATE_TEST_SUITE_P(Tours, EveryScreen, testing::ValuesIn(Tours), testing::PrintToStringParamName());
