@@ -235,7 +235,9 @@ protected:
         driver->TapNamed("EndGameButton");
         driver->Wait(0.5);
         Inspect("GameOver");
+        // A win with the day's last attempt: the practice run would give up its diamonds.
         driver->app.solitaire->result.won = true;
+        globalData().SolitaireAttempts = 0;
         driver->Wait(0.1);
         Inspect("GameWon");
     }
