@@ -23,13 +23,13 @@ Card {
         anchors { left: icon.right; right: parent.right; margins: Theme.smallGap; verticalCenter: parent.verticalCenter }
         visible: card.unlocked
 
-        Caption { widget: card.row.Amount; width: parent.width; height: 17; size: 12; bold: true; wrap: false }
+        Caption { widget: card.row.Amount; width: parent.width; height: 16; size: 12; bold: true; wrap: false }
 
         // Room for a second line, which the longest boosts need.
         Caption {
             widget: card.row.Boost
             width: parent.width
-            height: Math.min(20, card.height - 17)
+            height: Math.min(20, card.height - 18)
             size: Theme.smallSize
             baseColor: Theme.mix(Theme.secondaryText, Theme.text, 0.4)
         }
