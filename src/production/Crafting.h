@@ -75,6 +75,8 @@ public:
     bool IsResearched(int tier) const { return tier >= 0 && tier < data().CurrentResearch; }
     /// The nearest slot that is owned.
     void Select(int slot);
+    /// Counts the selections, also of the slot that was selected already, so that the view can bring it into sight.
+    int Selections() const { return selections; }
     /// Selects the slot and lets it craft.
     void StartCrafting(int slot);
     void CancelCrafting(int slot) { crafting[slot] = false; }
@@ -127,6 +129,7 @@ private:
     void RepeatHolds();
 
     int slotSelected = 0;
+    int selections = 0;
     Array<bool, MaxCraftingSlots> crafting{};
     ButtonHold slotHold{{.firstRepeat = 0.05, .interval = 0.05}};
     int heldSlot = 0;

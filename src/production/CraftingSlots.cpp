@@ -80,6 +80,7 @@ int Crafting::SlotItem(int slot) const
 void Crafting::Select(int slot)
 {
     slotSelected = std::clamp(slot, 0, data().CraftingSlots - 1);
+    ++selections;
 }
 
 void Crafting::StartCrafting(int slot)

@@ -56,6 +56,18 @@ TEST_F(CraftingPlay, TheKeysMoveAsTheGridIsLaidOutAndKeepTheSelectionInSight)
     EXPECT_EQ(game().crafting.CurrentCraftingSlotID(), Blue);
     player.Tap("Red", game().crafting.ItemsCrafting(Red)); // The statistics row, after the crafters.
     EXPECT_EQ(game().crafting.CurrentCraftingSlotID(), Red);
+
+    // A selection in the row that is in sight already, and one that stays where it was, after the grid was scrolled.
+    player.Key("W");
+    player.Key("W");
+    const QRect grid = player.PlaceOf("CraftingGrid");
+    for (const auto& [key, slot] : {std::pair{"W", 0}, std::pair{"D", 1}}) {
+        player.Drag(grid.center(), grid.center() - QPoint(0, grid.height() / 2));
+        ASSERT_LT(player.PlaceOf("SelectedPlatform").top(), grid.top());
+        player.Key(key);
+        EXPECT_EQ(game().crafting.SlotSelected(), slot);
+        EXPECT_GE(player.PlaceOf("SelectedPlatform").top(), grid.top()) << key;
+    }
 }
 
 TEST_F(CraftingPlay, ChangeAllAndATypedPresetSetEveryCrafter)

@@ -11,8 +11,18 @@ ScrollArea {
     readonly property int rowsInSight: Math.min(Math.round(height / (tileHeight + grid.spacing)), 4)
     readonly property real selectedY: Math.floor(screen.SlotSelected.value / grid.columns) * (tileHeight + grid.spacing)
 
-    onSelectedYChanged: contentY = Math.min(selectedY, Math.max(contentY, selectedY + tileHeight - height))
+    function showSelected() {
+        contentY = Math.min(selectedY, Math.max(contentY, selectedY + tileHeight - height))
+    }
+
+    onSelectedYChanged: showSelected()
     onContentHeightChanged: returnToBounds()
+
+    // Also a slot that was selected already, but has been scrolled away from.
+    Connections {
+        target: area.screen.SlotChosen
+        function onPlayed() { area.showSelected() }
+    }
 
     Grid {
         id: grid

@@ -53,6 +53,7 @@ void CraftingScreen::Refresh()
     Slots.Resize<CraftingPlatform>(data().CraftingSlots, game, frame);
     Slots.Refresh();
     SlotSelected.SetValue(game.crafting.SlotSelected());
+    SlotChosen.Follow(game.crafting.Selections());
     RefreshSelected();
 
     CraftingStatsList.Resize<CraftingStats>(data().CurrentResearch, game);

@@ -24,6 +24,7 @@ public:
     WIDGET(Rows, Slots)
     WIDGET(Number, Columns)
     WIDGET(Number, SlotSelected)
+    WIDGET(Cue, SlotChosen)
     WIDGET(Rows, CraftingStatsList)
 
     WIDGET(Image, CurrentCraftIcon)

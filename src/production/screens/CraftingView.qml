@@ -14,6 +14,7 @@ Page {
 
     CraftingGrid {
         id: grid
+        objectName: "CraftingGrid"
         anchors { left: parent.left; right: stats.left; top: parent.top; bottom: selected.top }
         anchors { rightMargin: 2; bottomMargin: Theme.radius }
         screen: view.screen
