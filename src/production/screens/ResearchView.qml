@@ -15,14 +15,23 @@ Page {
             Repeater {
                 model: view.screen.Shelf
 
-                Box {
+                // Only a display: the flask in work stands in a light, not on a control's fill.
+                Item {
                     id: place
 
                     required property QtObject row
 
                     width: 28
                     height: Theme.controlHeight
-                    color: row.InWork.shown ? Theme.selected : "transparent"
+
+                    Glow {
+                        anchors.centerIn: parent
+                        width: 34
+                        height: width
+                        visible: place.row.InWork.shown
+                        tint: Theme.accent
+                        opacity: 0.8
+                    }
 
                     Picture {
                         anchors.centerIn: parent
