@@ -1,8 +1,10 @@
 #include "drive/ItemSearch.h"
 #include "layers/Dark.h"
+#include "persistence/MainMenu.h"
 #include "premium/AdManager.h"
 #include "premium/solitaire/Solitaire.h"
 #include "support/PlayTest.h"
+#include "support/ServerProcess.h"
 #include "ui/Navigation.h"
 #include "ui/Notifications.h"
 #include "ui/Settings.h"
@@ -34,6 +36,8 @@ struct Tour {
     bool crowded = false;
     /// The makers are streaming, and the side bar offers a link to the stream.
     bool live = false;
+    /// Logs in to an account server on the title menu, to see the cloud save.
+    bool loggedIn = false;
 };
 
 void PrintTo(const Tour& tour, std::ostream* out)
@@ -110,12 +114,41 @@ protected:
         }
     }
 
+    void UseAccountServer()
+    {
+        // Without a session bus the tests cannot reach the developer's own keychain.
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        qunsetenv("XDG_RUNTIME_DIR");
+        server = std::make_unique<ServerProcess>();
+        QFile settings(folder.filePath("zendrik.ini"));
+        ASSERT_TRUE(settings.open(QFile::Append));
+        settings.write(QByteArray::fromStdString("[cloud]\nurl=" + server->Url() + "\n"));
+    }
+
     void VisitTitleMenu()
     {
         for (const char* tab : {"Cloud", "Backups", "Import Save", "Export Save", "Report", "Local"}) {
             driver->Tap(tab);
             Inspect(fmt::format("Title-{}", tab));
+            if (server && tab == std::string_view("Cloud"))
+                VisitCloudSave();
         }
+    }
+
+    void VisitCloudSave()
+    {
+        driver->Tap("Username");
+        driver->Type("ada");
+        driver->Key("Tab");
+        driver->Type("ada.lovelace.of.the.analytical.engine@example.org");
+        driver->Key("Tab");
+        driver->Type("correct horse");
+        driver->Key("Return");
+        driver->Wait(0.1);
+        while (!driver->app.menu->PopUps().empty())
+            driver->Tap("Close");
+        Inspect("Title-CloudSave");
+        driver->Tap("Log Out");
     }
 
     void VisitNotices()
@@ -244,6 +277,7 @@ protected:
 
 private:
     int stops = 0;
+    std::unique_ptr<ServerProcess> server;
 };
 
 TEST_P(EveryScreen, OpensWithoutAWarningAndHasRoomForItsTexts)
@@ -260,10 +294,12 @@ TEST_P(EveryScreen, OpensWithoutAWarningAndHasRoomForItsTexts)
     WriteSaveFiles(save, options.dataFolder.toStdString());
     if (tour.live) {
         QFile settings(folder.filePath("zendrik.ini"));
-        ASSERT_TRUE(settings.open(QFile::WriteOnly));
+        ASSERT_TRUE(settings.open(QFile::Append));
         settings.write("[links]\nvideos=https://videos.example.org/live\n");
     }
     options.size = tour.size;
+    if (tour.loggedIn)
+        UseAccountServer();
 
     Launch();
     VisitTitleMenu();
@@ -282,11 +318,11 @@ TEST_P(EveryScreen, OpensWithoutAWarningAndHasRoomForItsTexts)
 }
 
 constexpr auto Tours = std::to_array<Tour>({
-    {.name = "NewFlasksPhone", .save = "new-player", .size = Phone},
-    {.name = "CraftersWide", .save = "crafters", .size = Wide},
+    {.name = "NewFlasksPhone", .save = "new-player", .size = Phone, .loggedIn = true},
+    {.name = "CraftersWide", .save = "crafters", .size = Wide, .loggedIn = true},
     {.name = "AssemblyTablet", .save = "assembly", .size = Tablet},
     {.name = "EarlyFlasksWide", .save = "first-diamonds", .size = Wide, .sideBarOnRight = true},
-    {.name = "GoldenFlasksTablet", .save = "golden-flasks", .size = Tablet},
+    {.name = "GoldenFlasksTablet", .save = "golden-flasks", .size = Tablet, .loggedIn = true},
     {.name = "LateFlasksPhone", .save = "dark-flasks", .size = Phone, .crowded = true, .live = true},
     {.name = "LateFlasksWide", .save = "dark-flasks", .size = Wide},
     {.name = "LateFlasksTablet", .save = "dark-flasks", .size = Tablet, .sideBarOnRight = true, .crowded = true},
