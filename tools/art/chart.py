@@ -6,7 +6,7 @@ import random
 import emblems
 from svg import (
     BLUE_ENERGY, GLASS, GOLD, GREEN_ENERGY, MYSTIC, NIGHT, PAPER, STEEL, WHITE, WOOD,
-    around, circle, darken, document, ellipse, glow, lighten, line, linear, mix, path, place, radial, rect,
+    around, circle, darken, document, element, ellipse, glow, lighten, line, linear, mix, path, place, radial, rect,
 )
 
 WIDTH, HEIGHT = 1080, 900
@@ -111,12 +111,39 @@ def _compass():
 def _sea():
     grid = "".join(f"M{x} 0V{HEIGHT}" for x in range(0, WIDTH, 90)) + "".join(f"M0 {y}H{WIDTH}" for y in range(0, HEIGHT, 90))
     dice = random.Random(3)
-    ripples = "".join(f"M{dice.randrange(WIDTH)} {dice.randrange(HEIGHT)}q3-3 6 0t6 0 6 0" for _ in range(170))
+    ripples = [(dice.randrange(WIDTH), dice.randrange(HEIGHT)) for _ in range(170)]
     return (
         rect(0, 0, WIDTH, HEIGHT, 0, radial(lighten(SEA, 0.05), SEA, darken(SEA, 0.55), radius=0.7))
         + line(grid, CHART_LINE, 0.7, 0.16)
-        + line(ripples, CHART_LINE, 0.9, 0.3)
+        + element(
+            "g",
+            "".join(element("path", d=knot) for knot in _knots(ripples)),
+            fill="none", stroke=CHART_LINE, stroke_width=0.9, stroke_opacity=0.3,
+        )
     )
+
+
+def _knots(ripples):
+    """The ripples as paths of those that touch: a stroke spread over the whole sea fills many times slower.
+
+    Ripples that touch share a path, so that where they cross the sea is not lit twice.
+    """
+    group = list(range(len(ripples)))
+
+    def root(index):
+        while group[index] != index:
+            index = group[index]
+        return index
+
+    for a, (ax, ay) in enumerate(ripples):
+        for b, (bx, by) in enumerate(ripples[:a]):
+            # A ripple is 18 wide and 3 high, and its stroke and a pixel of smoothing lie around that.
+            if abs(ax - bx) < 21 and abs(ay - by) < 6:
+                group[root(a)] = root(b)
+    knots = {}
+    for index, (x, y) in enumerate(ripples):
+        knots[root(index)] = knots.get(root(index), "") + f"M{x} {y}q3-3 6 0t6 0 6 0"
+    return knots.values()
 
 
 def _route(start, bend, end, color, dots):
