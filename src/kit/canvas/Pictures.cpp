@@ -54,7 +54,10 @@ QImage Pictures::Render(const QString& name, QSize size, QRgb tint)
     if (const QSizeF natural = NaturalSize(name); !natural.isEmpty() && !image.isNull()) {
         QRectF cover({}, natural.scaled(size, Qt::KeepAspectRatioByExpanding));
         cover.moveCenter(QRectF(image.rect()).center());
-        QPainter painter(&image);
+        // Through a second image over the same pixels, which takes the painter's engine with it: the kept image
+        // would hold it for its life.
+        QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+        QPainter painter(&canvas);
         Drawing(name).render(&painter, cover);
     }
     if (tint != NoTint)

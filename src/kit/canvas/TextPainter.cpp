@@ -190,7 +190,10 @@ TextPainter::Mask TextPainter::DrawMask(const MaskKey& key)
 
     QImage coverage(area.size(), QImage::Format_Alpha8);
     coverage.fill(0);
-    QPainter painter(&coverage);
+    // An image keeps the engine of the painter that drew on it, a few kilobytes, for its life: more than most masks.
+    // The painter draws through a second image over the same pixels, which takes the engine with it.
+    QImage canvas(coverage.bits(), coverage.width(), coverage.height(), coverage.bytesPerLine(), coverage.format());
+    QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(-area.topLeft());
     painter.fillPath(outline, Qt::black);

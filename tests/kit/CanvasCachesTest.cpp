@@ -1,0 +1,51 @@
+#include "kit/canvas/CanvasItems.h"
+#include "kit/canvas/CanvasResources.h"
+#include "kit/canvas/Markup.h"
+
+#include <gmock/gmock.h>
+#include <malloc.h>
+
+namespace zendrik {
+namespace {
+
+/// What the heap grew by for each of `count` things that `make` keeps, in bytes.
+double KeptBytesEach(int count, const std::function<void(int)>& make)
+{
+    const size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < count; ++i)
+        make(i);
+    return static_cast<double>(mallinfo2().uordblks - before) / count;
+}
+
+/// A painter's engine stays with the image that it drew on, and a glyph or a small picture is much smaller than that,
+/// so a cache of them would hold several times what it counts.
+TEST(CanvasCaches, KeepLittleMoreThanThePixels)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The sanitizer keeps the heap.";
+#endif
+    RegisterCanvasItems();
+    CanvasResources& resources = CanvasResources::Get();
+    // Glyphs from 8 to 20 pixels high and pictures up to 15 by 7, each of a size new to the cache.
+    constexpr int Sizes = 48;
+    constexpr double MostBytesEach = 2'000;
+
+    const QString digits = "0123456789";
+    TextBlock block{.text = Shape(ParseMarkup(digits, {.size = 16}), resources.typeface), .color = 0xffffffff};
+    block.layout = BreakLines(block.text, 0, Wrap::Never);
+    block.box = block.layout.extent * 2;
+    const double eachGlyph = KeptBytesEach(Sizes, [&](int size) {
+        // In quarters of a pixel, as the glyphs are kept.
+        block.pixelScale = (8 + size / 4.0) / 16;
+        resources.textPainter.Paint(block);
+    });
+    EXPECT_LT(eachGlyph / digits.size(), MostBytesEach);
+
+    const double eachPicture = KeptBytesEach(Sizes, [&](int size) {
+        resources.pictures.Render("glyphs/lock", QSize(4 + size / 4, 4 + size % 4), Pictures::NoTint);
+    });
+    EXPECT_LT(eachPicture, MostBytesEach);
+}
+
+} // namespace
+} // namespace zendrik
