@@ -2,6 +2,8 @@
 #include "kit/canvas/CanvasResources.h"
 #include "kit/canvas/Markup.h"
 
+#include <QDirIterator>
+#include <QSvgRenderer>
 #include <gmock/gmock.h>
 #include <malloc.h>
 
@@ -45,6 +47,22 @@ TEST(CanvasCaches, KeepLittleMoreThanThePixels)
         resources.pictures.Render("glyphs/lock", QSize(4 + size / 4, 4 + size % 4), Pictures::NoTint);
     });
     EXPECT_LT(eachPicture, MostBytesEach);
+}
+
+/// A picture is measured from the root of its file, without building the drawing.
+TEST(CanvasCaches, KnowTheSizeOfEveryPictureAsItsDrawingGivesIt)
+{
+    RegisterCanvasItems();
+    Pictures pictures;
+    const QString folder = ":/assets/sprites/";
+    int measured = 0;
+    for (QDirIterator files(folder, {"*.svg"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();
+         ++measured) {
+        const QString file = files.next();
+        const QString name = file.sliced(folder.size()).chopped(QStringView(u".svg").size());
+        EXPECT_EQ(pictures.NaturalSize(name), QSvgRenderer(file).viewBoxF().size()) << name.toStdString();
+    }
+    EXPECT_GT(measured, 100);
 }
 
 } // namespace

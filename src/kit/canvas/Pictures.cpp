@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <span>
 
 namespace zendrik {
@@ -14,6 +16,24 @@ constexpr int KeptRasterBytes = 12 << 20;
 QString PathOf(const QString& name)
 {
     return ":/assets/sprites/" + name + ".svg";
+}
+
+/// The size in the view box of the drawing's root, read without building the drawing; empty if it gives none.
+QSizeF ViewBoxSize(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader reader(&file);
+    if (!reader.readNextStartElement() || reader.name() != u"svg")
+        return {};
+    static const QRegularExpression separators("[\\s,]+");
+    const QStringList box =
+        reader.attributes().value(QLatin1StringView("viewBox")).toString().split(separators, Qt::SkipEmptyParts);
+    bool widthRead = false;
+    bool heightRead = false;
+    const QSizeF size = box.size() == 4 ? QSizeF(box[2].toDouble(&widthRead), box[3].toDouble(&heightRead)) : QSizeF();
+    return widthRead && heightRead ? size : QSizeF();
 }
 
 void Multiply(QImage& image, QRgb tint)
@@ -36,7 +56,14 @@ QSizeF Pictures::NaturalSize(const QString& name)
     if (const auto known = sizes.constFind(name); known != sizes.cend())
         return *known;
 
-    const QSizeF size = QFile::exists(PathOf(name)) ? Drawing(name).viewBoxF().size() : QSizeF();
+    // Many pictures are measured that are never drawn, or only once the drawing has left the cache: building a drawing
+    // costs about as much as rendering a small one.
+    QSizeF size;
+    if (const QString path = PathOf(name); QFile::exists(path)) {
+        size = ViewBoxSize(path);
+        if (size.isEmpty())
+            size = Drawing(name).viewBoxF().size();
+    }
     if (size.isEmpty())
         qWarning("There is no picture \"%s\"", qUtf8Printable(name));
     sizes.insert(name, size);
