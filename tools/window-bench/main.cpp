@@ -18,15 +18,17 @@ namespace {
 constexpr const char* Usage = R"(Usage: zendrik-window-bench SAVE [LABEL...]
 
 Plays tests/saves/SAVE.json at 1600x720 and 30 frames a second in real time, with the software scene graph. For each
-screen of the side bar, or those named, it prints the time to open it, the share of a core that it takes, and the memory.
+screen of the side bar, or those named, it prints the time to open it, the share of a core that it takes, and the memory
+(PSS).
 QT_QPA_PLATFORM=offscreen runs it without a display.
 )";
 
-double MemoryInMegabytes()
+/// A field of the process's memory summary, such as "Pss:".
+double MemoryInMegabytes(const std::string& field)
 {
     std::ifstream summary("/proc/self/smaps_rollup");
     std::string word;
-    while (summary >> word && word != "Pss:") {
+    while (summary >> word && word != field) {
     }
     double kilobytes = 0;
     summary >> kilobytes;
@@ -62,8 +64,10 @@ void Measure(Driver& driver, NavEntry entry)
 
     RunInRealTime(driver, MillisecondsToCalmDown);
     const double share = RunInRealTime(driver, MillisecondsMeasured);
-    fmt::print("{:<14} opens in {:>3} ms  {:>5.1f}% of a core  {:>4.0f} MB\n", NavigationTree[entry].label, opening,
-               share * 100, MemoryInMegabytes());
+    // The libraries' share of the PSS falls as other processes map them too; the anonymous part stays.
+    fmt::print("{:<14} opens in {:>3} ms  {:>5.1f}% of a core  {:>4.0f} MB, {:>3.0f} MB of it anonymous\n",
+               NavigationTree[entry].label, opening, share * 100, MemoryInMegabytes("Pss:"),
+               MemoryInMegabytes("Pss_Anon:"));
 }
 
 bool IsOffered(const Navigation& navigation, NavEntry entry)
