@@ -127,9 +127,26 @@ def _wall(color):
     )
 
 
+def _seam(x0, y0, x1, y1):
+    """The quarters of a line that reach into the picture: a stroke far outside it is costly to render all the same.
+
+    The line is cut only where a quarter ends, so the part that is drawn keeps its exact course.
+    """
+    def at(t):
+        return x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+
+    margin = 3
+    inside = [q for q in range(4) if max(at(q / 4)[0], at((q + 1) / 4)[0]) >= -margin
+              and min(at(q / 4)[0], at((q + 1) / 4)[0]) <= WIDTH + margin]
+    if not inside:
+        return ""
+    (ax, ay), (bx, by) = at(inside[0] / 4), at((inside[-1] + 1) / 4)
+    return f"M{ax:g} {ay:g}L{bx:g} {by:g}"
+
+
 def _floor(color):
     plate = mix(SLATE, color, 0.2)
-    seams = "".join(f"M{MIDDLE + i * 44} {FLOOR + 7}L{MIDDLE + i * 100} {HEIGHT}" for i in range(-8, 9))
+    seams = "".join(_seam(MIDDLE + i * 44, FLOOR + 7, MIDDLE + i * 100, HEIGHT) for i in range(-8, 9))
     seams += "".join(f"M0 {FLOOR + dy}H{WIDTH}" for dy in (22, 46, 80))
     stripes = "".join(f"M{x} {FLOOR + 7}l6-7h11l-6 7Z" for x in range(0, WIDTH, 22))
     return (
