@@ -4,6 +4,12 @@
 #include "kit/canvas/Raster.h"
 
 namespace zendrik {
+namespace {
+
+// 8 MB and more, which the kept rasters hold poorly, and of which often only a part shows, as of the map's chart.
+constexpr qint64 LargePixels = 1 << 21;
+
+} // namespace
 
 Artwork::Artwork(QQuickItem* parent) : CanvasItem(parent)
 {
@@ -34,9 +40,13 @@ QSGNode* Artwork::Draw(QSGNode* node)
     const auto make = [&pictures = resources.pictures, name = picture.toLower(), pixels, by = tint.rgba()] {
         return pictures.Render(name, pixels, by);
     };
-    return ShowRaster(
-        *window(), node,
-        {.place = place, .shown = place.adjusted(0, hiddenRows, 0, 0), .pixelScale = pixelScale, .make = make});
+    Raster raster{.place = place, .shown = place.adjusted(0, hiddenRows, 0, 0), .pixelScale = pixelScale, .make = make};
+    if (qint64(pixels.width()) * pixels.height() > LargePixels) {
+        raster.makePart = [&pictures = resources.pictures, name = picture.toLower(), pixels,
+                           by = tint.rgba()](QRect area) { return pictures.RenderPart(name, pixels, by, area); };
+        raster.makeAnywhere = resources.pictures.Renderer(picture.toLower(), pixels, tint.rgba());
+    }
+    return ShowRaster(*window(), node, std::move(raster));
 }
 
 } // namespace zendrik

@@ -45,6 +45,26 @@ void Multiply(QImage& image, QRgb tint)
     }
 }
 
+/// The part within `area` of the drawing covering an image of this size, centred, its colours multiplied by the tint.
+QImage Draw(QSvgRenderer& drawing, QSizeF natural, QSize size, QRgb tint, QRect area)
+{
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (!natural.isEmpty() && !image.isNull()) {
+        QRectF cover({}, natural.scaled(size, Qt::KeepAspectRatioByExpanding));
+        cover.moveCenter(QRectF(QRect({}, size)).center());
+        // Through a second image over the same pixels, which takes the painter's engine with it: the kept image
+        // would hold it for its life.
+        QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+        QPainter painter(&canvas);
+        painter.translate(-area.topLeft());
+        drawing.render(&painter, cover);
+    }
+    if (tint != Pictures::NoTint)
+        Multiply(image, tint);
+    return image;
+}
+
 } // namespace
 
 Pictures::Pictures() : drawings(KeptDrawings), rasters(KeptRasterBytes) {}
@@ -76,21 +96,22 @@ QImage Pictures::Render(const QString& name, QSize size, QRgb tint)
     if (const QImage* kept = rasters.object(key))
         return *kept;
 
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    if (const QSizeF natural = NaturalSize(name); !natural.isEmpty() && !image.isNull()) {
-        QRectF cover({}, natural.scaled(size, Qt::KeepAspectRatioByExpanding));
-        cover.moveCenter(QRectF(image.rect()).center());
-        // Through a second image over the same pixels, which takes the painter's engine with it: the kept image
-        // would hold it for its life.
-        QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
-        QPainter painter(&canvas);
-        Drawing(name).render(&painter, cover);
-    }
-    if (tint != NoTint)
-        Multiply(image, tint);
+    QImage image = Draw(Drawing(name), NaturalSize(name), size, tint, QRect({}, size));
     rasters.insert(key, new QImage(image), image.sizeInBytes());
     return image;
+}
+
+QImage Pictures::RenderPart(const QString& name, QSize size, QRgb tint, QRect area)
+{
+    return Draw(Drawing(name), NaturalSize(name), size, tint, area);
+}
+
+std::function<QImage()> Pictures::Renderer(const QString& name, QSize size, QRgb tint)
+{
+    return [path = PathOf(name), natural = NaturalSize(name), size, tint] {
+        QSvgRenderer drawing(path);
+        return Draw(drawing, natural, size, tint, QRect({}, size));
+    };
 }
 
 QSvgRenderer& Pictures::Drawing(const QString& name)

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <functional>
 
 class QSvgRenderer;
 
@@ -21,6 +22,10 @@ public:
     QSizeF NaturalSize(const QString& name);
     /// The picture covering an image of this size, centred, its colours multiplied by the tint.
     QImage Render(const QString& name, QSize size, QRgb tint);
+    /// The part within `area` of what `Render` makes, which is not kept.
+    QImage RenderPart(const QString& name, QSize size, QRgb tint, QRect area);
+    /// Makes what `Render` makes, on any thread, with a drawing of its own; nothing is kept.
+    std::function<QImage()> Renderer(const QString& name, QSize size, QRgb tint);
 
 private:
     struct Key {

@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QThread>
+#include <future>
 
 namespace zendrik {
 namespace {
@@ -29,6 +30,9 @@ public:
     void Show(Raster value, bool mayWait)
     {
         raster = std::move(value);
+        // Waits for a whole image still in the making.
+        whole = {};
+        part = {};
         image = mayWait ? QImage() : raster.make();
         Repaint(InUnits(raster));
     }
@@ -36,8 +40,16 @@ public:
 private:
     void Paint(QPainter& painter, const QTransform& toPixels) override
     {
-        if (image.isNull())
-            image = raster.make();
+        if (image.isNull() && whole.valid() && whole.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            image = whole.get();
+            part = {};
+        }
+        if (image.isNull() && IsPixelForPixel(toPixels) && PaintPart(painter, toPixels))
+            return;
+        if (image.isNull()) {
+            image = whole.valid() ? whole.get() : raster.make();
+            part = {};
+        }
 
         if (IsPixelForPixel(toPixels)) {
             painter.drawImage(toPixels.map(QPointF()).toPoint() + raster.shown.topLeft(), image, Source(raster));
@@ -46,6 +58,31 @@ private:
         painter.setWorldTransform(toPixels, true);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(InUnits(raster), image, Source(raster));
+    }
+
+    /// Paints from a part of the image, made the first time; false if the part does not do.
+    bool PaintPart(QPainter& painter, const QTransform& toPixels)
+    {
+        if (!raster.makePart)
+            return false;
+        // The image's top left, in the painter's pixels.
+        const QPoint corner = toPixels.map(QPointF()).toPoint() + raster.place.topLeft();
+        const QRect wanted = painter.clipBoundingRect().toAlignedRect().translated(-corner) & Source(raster);
+        if (wanted.isEmpty())
+            return true;
+        if (part.isNull()) {
+            // Most of it shows: the whole is made at once.
+            const QSize size = raster.place.size();
+            if (whole.valid() || 2 * qint64(wanted.width()) * wanted.height() > qint64(size.width()) * size.height())
+                return false;
+            whole = std::async(std::launch::async, raster.makeAnywhere);
+            partArea = wanted;
+            part = raster.makePart(wanted);
+        }
+        if (!partArea.contains(wanted))
+            return false;
+        painter.drawImage(corner + wanted.topLeft(), part, wanted.translated(-partArea.topLeft()));
+        return true;
     }
 
     bool IsPixelForPixel(const QTransform& toPixels) const
@@ -57,6 +94,9 @@ private:
 
     Raster raster;
     QImage image;
+    std::future<QImage> whole;
+    QImage part;
+    QRect partArea;
 };
 
 class TexturedRaster : public SnappingNode {

@@ -17,6 +17,11 @@ struct Raster {
     qreal pixelScale = 1;
     /// Called at most once, and perhaps never for an item that is scrolled out of view.
     std::function<QImage()> make;
+    /// For a large image, of which often little shows: makes the part within an area of the image's pixels. The first
+    /// painting then makes only what it shows, while `makeAnywhere` makes the whole image on a worker thread.
+    std::function<QImage(QRect)> makePart;
+    /// Makes what `make` makes, on any thread.
+    std::function<QImage()> makeAnywhere;
 };
 
 /// Lowers a pixel scale until an item of this size makes a raster that any device can hold.
