@@ -5,7 +5,7 @@ import math
 import emblems
 from svg import (
     BLUE, FIRE, GLASS, GOLD, GREEN, ICE, NIGHT, ORANGE, PINK, PURPLE, RED, SLATE, STEEL, WHITE, YELLOW,
-    circle, darken, document, ellipse, glow, lighten, line, linear, mix, path, place, radial, rect,
+    circle, darken, document, element, ellipse, glow, lighten, line, linear, mix, path, place, radial, rect,
 )
 
 WIDTH, HEIGHT = 640, 320
@@ -128,7 +128,8 @@ def _wall(color):
 
 
 def _seam(x0, y0, x1, y1):
-    """The quarters of a line that reach into the picture: a stroke far outside it is costly to render all the same.
+    """The ends of the quarters of a line that reach into the picture: a stroke far outside it is costly to render all
+    the same. None if no quarter does.
 
     The line is cut only where a quarter ends, so the part that is drawn keeps its exact course.
     """
@@ -139,20 +140,42 @@ def _seam(x0, y0, x1, y1):
     inside = [q for q in range(4) if max(at(q / 4)[0], at((q + 1) / 4)[0]) >= -margin
               and min(at(q / 4)[0], at((q + 1) / 4)[0]) <= WIDTH + margin]
     if not inside:
-        return ""
-    (ax, ay), (bx, by) = at(inside[0] / 4), at((inside[-1] + 1) / 4)
-    return f"M{ax:g} {ay:g}L{bx:g} {by:g}"
+        return None
+    # Both ends reach a little further, under the band at the wall and below the picture, as the cut ends are square.
+    reach = 2 / (y1 - y0)
+    first = inside[0] / 4 - (reach if inside[0] == 0 else 0)
+    last = (inside[-1] + 1) / 4 + (reach if inside[-1] == 3 else 0)
+    return at(first), at(last)
+
+
+def _seams():
+    """The floor's seams: each line from the wall in a path with the pieces of the cross seams about it.
+
+    One path of them all renders many times slower, as its cost grows with the square of its length. A cross seam is
+    cut midway between two lines, so that no two paths meet where the seams cross and are drawn darker there twice.
+    """
+    seams = (_seam(MIDDLE + i * 44, FLOOR + 7, MIDDLE + i * 100, HEIGHT) for i in range(-8, 9))
+    lines = [ends for ends in seams if ends]
+    knots = [f"M{a[0]:g} {a[1]:g}L{b[0]:g} {b[1]:g}" for a, b in lines]
+    for y in (FLOOR + dy for dy in (22, 46, 80)):
+        crossings = sorted((a[0] + (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]), index)
+                           for index, (a, b) in enumerate(lines) if min(a[1], b[1]) <= y <= max(a[1], b[1]))
+        cuts = [0] + [(left[0] + right[0]) / 2 for left, right in zip(crossings, crossings[1:])] + [WIDTH]
+        for (_, index), start, end in zip(crossings, cuts, cuts[1:]):
+            start, end = max(start, 0), min(end, WIDTH)
+            if end > start:
+                knots[index] += f"M{start:g} {y}H{end:g}"
+    return "".join(element("path", d=knot) for knot in knots)
 
 
 def _floor(color):
     plate = mix(SLATE, color, 0.2)
-    seams = "".join(_seam(MIDDLE + i * 44, FLOOR + 7, MIDDLE + i * 100, HEIGHT) for i in range(-8, 9))
-    seams += "".join(f"M0 {FLOOR + dy}H{WIDTH}" for dy in (22, 46, 80))
     stripes = "".join(f"M{x} {FLOOR + 7}l6-7h11l-6 7Z" for x in range(0, WIDTH, 22))
     return (
         rect(0, FLOOR, WIDTH, HEIGHT - FLOOR, 0, linear(darken(plate, 0.5), darken(plate, 0.88)))
         + ellipse(MIDDLE, FLOOR + 42, 280, 38, radial((color, 0.3), (color, 0)))
-        + line(seams, NIGHT, 1.2, 0.45)
+        + element("g", _seams(), fill="none", stroke=NIGHT, stroke_width=1.2, stroke_opacity=0.45,
+                  stroke_linecap="butt")
         + rect(0, FLOOR, WIDTH, 7, 0, NIGHT)
         + path(stripes, darken(mix(GOLD, color, 0.35), 0.45))
     )
