@@ -118,11 +118,17 @@ def _wall(color):
         + line(f"M{x} 36V150M{x - 26} 76h52M{x - 26} 112h52", darken(color, 0.85), 2)
         for x in range(40, WIDTH, 112)
     )
-    truss = "M0 4" + "".join(f"L{x + 16} 20 {x + 32} 4" for x in range(0, WIDTH, 32)) + f"M0 4H{WIDTH}M0 20H{WIDTH}"
+    # Two teeth a path: as one path the truss renders twice as slowly. The paths meet where a tooth touches the top
+    # beam, and the stroke is opaque, so the joins look as before.
+    truss = "".join(
+        line(f"M{start} 4L{start + 16} 20 {start + 32} 4 {start + 48} 20 {start + 64} 4"
+             f"M{start} 4H{start + 64}M{start} 20H{start + 64}", darken(mix(SLATE, color, 0.2), 0.6), 3)
+        for start in range(0, WIDTH, 64)
+    )
     return (
         rect(0, 0, WIDTH, HEIGHT, 0, linear(darken(color, 0.95), darken(color, 0.8), darken(color, 0.72)))
         + windows
-        + line(truss, darken(mix(SLATE, color, 0.2), 0.6), 3)
+        + truss
         + glow(color, MIDDLE, 140, 190, 0.25)
     )
 
