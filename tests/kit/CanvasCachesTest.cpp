@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 #include <gmock/gmock.h>
 #include <malloc.h>
+#include <thread>
 
 namespace zendrik {
 namespace {
@@ -63,6 +64,36 @@ TEST(CanvasCaches, KnowTheSizeOfEveryPictureAsItsDrawingGivesIt)
         EXPECT_EQ(pictures.NaturalSize(name), QSvgRenderer(file).viewBoxF().size()) << name.toStdString();
     }
     EXPECT_GT(measured, 100);
+}
+
+/// The largest difference of a channel between two images of the same size.
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
+
+TEST(CanvasCaches, MakeAPartOfAPictureAndTheWholeOnAnyThreadAsTheyRenderIt)
+{
+    RegisterCanvasItems();
+    Pictures pictures;
+    const QSize size(300, 250);
+    const QRgb tint = qRgba(200, 255, 100, 255);
+    const QImage whole = pictures.Render("map/chart", size, tint);
+    const QRect area(70, 40, 120, 90);
+
+    EXPECT_LE(LargestDifference(pictures.RenderPart("map/chart", size, tint, area), whole.copy(area)), 4);
+    QImage elsewhere;
+    std::thread([&] { elsewhere = pictures.Renderer("map/chart", size, tint)(); }).join();
+    EXPECT_EQ(elsewhere, whole);
 }
 
 } // namespace
