@@ -1,7 +1,11 @@
 #include "kit/canvas/Artwork.h"
 
 #include "kit/canvas/CanvasResources.h"
+#include "kit/canvas/Nodes.h"
 #include "kit/canvas/Raster.h"
+
+#include <QQuickWindow>
+#include <QThread>
 
 namespace zendrik {
 namespace {
@@ -37,16 +41,26 @@ QSGNode* Artwork::Draw(QSGNode* node)
     const QRect place(QPoint(qRound(margin.width()), qRound(margin.height())), pixels);
     const int hiddenRows = qRound(pixels.height() * (1 - std::min(fill, 1.0)));
 
-    const auto make = [&pictures = resources.pictures, name = picture.toLower(), pixels, by = tint.rgba()] {
-        return pictures.Render(name, pixels, by);
-    };
+    const QString name = picture.toLower();
+    const QRgb by = tint.rgba();
+    const auto make = [&pictures = resources.pictures, name, pixels, by] { return pictures.Render(name, pixels, by); };
     Raster raster{.place = place, .shown = place.adjusted(0, hiddenRows, 0, 0), .pixelScale = pixelScale, .make = make};
     if (qint64(pixels.width()) * pixels.height() > LargePixels) {
-        raster.makePart = [&pictures = resources.pictures, name = picture.toLower(), pixels,
-                           by = tint.rgba()](QRect area) { return pictures.RenderPart(name, pixels, by, area); };
-        raster.makeAnywhere = resources.pictures.Renderer(picture.toLower(), pixels, tint.rgba());
+        raster.makePart = [&pictures = resources.pictures, name, pixels, by](QRect area) {
+            return pictures.RenderPart(name, pixels, by, area);
+        };
+        raster.makeAnywhere = resources.pictures.Renderer(name, pixels, by);
+    } else if (UsesSoftwareRenderer(*window()) && QThread::currentThread() == thread() && IsInWindow()) {
+        // The software renderer paints the pictures one after another, later in this frame: the work can start now,
+        // for all of them together.
+        resources.pictures.Prepare(name, pixels, by);
     }
     return ShowRaster(*window(), node, std::move(raster));
+}
+
+bool Artwork::IsInWindow() const
+{
+    return mapRectToScene(boundingRect()).intersects(QRectF(QPointF(), window()->size()));
 }
 
 } // namespace zendrik

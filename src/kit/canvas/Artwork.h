@@ -28,6 +28,7 @@ private:
     QSGNode* Draw(QSGNode* node) override;
     void Shown() override { Resolve(); }
     void Resolve();
+    bool IsInWindow() const;
 
     QString picture;
     QColor tint = Qt::white;

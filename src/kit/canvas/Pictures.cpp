@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+#include <atomic>
+#include <future>
 #include <span>
 
 namespace zendrik {
@@ -12,6 +14,8 @@ namespace {
 
 constexpr int KeptDrawings = 32;
 constexpr int KeptRasterBytes = 12 << 20;
+// Each keeps a heap of its own, and a few give most of the speed.
+constexpr int Workers = 4;
 
 QString PathOf(const QString& name)
 {
@@ -67,7 +71,30 @@ QImage Draw(QSvgRenderer& drawing, QSizeF natural, QSize size, QRgb tint, QRect 
 
 } // namespace
 
-Pictures::Pictures() : drawings(KeptDrawings), rasters(KeptRasterBytes) {}
+/// A picture rendered once, by a worker or by the first to need it, with a drawing of its own: the kept ones belong
+/// to the thread of the pictures.
+struct Pictures::Rendering {
+    QString path;
+    QSizeF natural;
+    QSize size;
+    QRgb tint;
+    std::atomic_flag claimed;
+    std::promise<QImage> promise;
+    std::shared_future<QImage> image = promise.get_future().share();
+
+    void Run()
+    {
+        if (claimed.test_and_set())
+            return;
+        QSvgRenderer drawing(path);
+        promise.set_value(Draw(drawing, natural, size, tint, QRect({}, size)));
+    }
+};
+
+Pictures::Pictures() : drawings(KeptDrawings), rasters(KeptRasterBytes)
+{
+    workers.setMaxThreadCount(Workers);
+}
 
 Pictures::~Pictures() = default;
 
@@ -96,9 +123,43 @@ QImage Pictures::Render(const QString& name, QSize size, QRgb tint)
     if (const QImage* kept = rasters.object(key))
         return *kept;
 
-    QImage image = Draw(Drawing(name), NaturalSize(name), size, tint, QRect({}, size));
+    QImage image;
+    if (const std::shared_ptr<Rendering> started = pending.take(key)) {
+        started->Run();
+        image = started->image.get();
+    } else {
+        image = Draw(Drawing(name), NaturalSize(name), size, tint, QRect({}, size));
+    }
     rasters.insert(key, new QImage(image), image.sizeInBytes());
     return image;
+}
+
+void Pictures::Prepare(const QString& name, QSize size, QRgb tint)
+{
+    KeepFinished();
+    const Key key{name, size, tint};
+    if (rasters.contains(key) || pending.contains(key))
+        return;
+    const QSizeF natural = NaturalSize(name);
+    if (natural.isEmpty())
+        return;
+
+    auto rendering = std::make_shared<Rendering>(PathOf(name), natural, size, tint);
+    pending.insert(key, rendering);
+    workers.start([rendering] { rendering->Run(); });
+}
+
+void Pictures::KeepFinished()
+{
+    for (auto started = pending.begin(); started != pending.end();) {
+        const std::shared_future<QImage>& image = (*started)->image;
+        if (image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++started;
+            continue;
+        }
+        rasters.insert(started.key(), new QImage(image.get()), image.get().sizeInBytes());
+        started = pending.erase(started);
+    }
 }
 
 QImage Pictures::RenderPart(const QString& name, QSize size, QRgb tint, QRect area)

@@ -4,7 +4,9 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <QThreadPool>
 #include <functional>
+#include <memory>
 
 class QSvgRenderer;
 
@@ -26,6 +28,9 @@ public:
     QImage RenderPart(const QString& name, QSize size, QRgb tint, QRect area);
     /// Makes what `Render` makes, on any thread, with a drawing of its own; nothing is kept.
     std::function<QImage()> Renderer(const QString& name, QSize size, QRgb tint);
+    /// Starts rendering on a worker what `Render` will be asked for soon, so that many pictures render at once. Only on
+    /// the thread that owns the pictures, while no other uses them.
+    void Prepare(const QString& name, QSize size, QRgb tint);
 
 private:
     struct Key {
@@ -40,11 +45,18 @@ private:
         }
     };
 
+    struct Rendering;
+
     QSvgRenderer& Drawing(const QString& name);
+    /// Moves what the workers have finished into the cache.
+    void KeepFinished();
 
     QHash<QString, QSizeF> sizes;
     QCache<QString, QSvgRenderer> drawings;
     QCache<Key, QImage> rasters;
+    QHash<Key, std::shared_ptr<Rendering>> pending;
+    // Last, so that it waits for its work before the rest goes.
+    QThreadPool workers;
 };
 
 } // namespace zendrik
