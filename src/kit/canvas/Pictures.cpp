@@ -8,6 +8,7 @@
 #include <atomic>
 #include <future>
 #include <span>
+#include <utility>
 
 namespace zendrik {
 namespace {
@@ -74,6 +75,11 @@ QImage Draw(QSvgRenderer& drawing, QSizeF natural, QSize size, QRgb tint, QRect 
 /// A picture rendered once, by a worker or by the first to need it, with a drawing of its own: the kept ones belong
 /// to the thread of the pictures.
 struct Pictures::Rendering {
+    Rendering(QString path, QSizeF natural, QSize size, QRgb tint)
+        : path(std::move(path)), natural(natural), size(size), tint(tint)
+    {
+    }
+
     QString path;
     QSizeF natural;
     QSize size;
