@@ -8,25 +8,36 @@
 #include <malloc.h>
 #include <thread>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer allocates for itself, out of sight of the C library's heap, and counts what it hands out.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace zendrik {
 namespace {
+
+size_t BytesInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 /// What the heap grew by for each of `count` things that `make` keeps, in bytes.
 double KeptBytesEach(int count, const std::function<void(int)>& make)
 {
-    const size_t before = mallinfo2().uordblks;
+    const size_t before = BytesInUse();
     for (int i = 0; i < count; ++i)
         make(i);
-    return static_cast<double>(mallinfo2().uordblks - before) / count;
+    return static_cast<double>(BytesInUse() - before) / count;
 }
 
 /// A painter's engine stays with the image that it drew on, and a glyph or a small picture is much smaller than that,
 /// so a cache of them would hold several times what it counts.
 TEST(CanvasCaches, KeepLittleMoreThanThePixels)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "The sanitizer keeps the heap.";
-#endif
     RegisterCanvasItems();
     CanvasResources& resources = CanvasResources::Get();
     // Glyphs from 8 to 20 pixels high and pictures up to 15 by 7, each of a size new to the cache.
