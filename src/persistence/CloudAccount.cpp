@@ -86,7 +86,6 @@ void CloudAccount::CloudLogin()
 
 void CloudAccount::MoveSelection(int places)
 {
-    constexpr int FormFields = 3;
     InputSelected = ((InputSelected + places) % FormFields + FormFields) % FormFields;
     ++selectionMoves;
 }

@@ -44,6 +44,8 @@ public:
 
     /// Holds what the form shows.
     PlayfabData login;
+    /// The user name, the e-mail and the password.
+    static constexpr int FormFields = 3;
     /// The field of the form that has the keyboard, in the order of the Tab key: the user name, the e-mail, the
     /// password.
     int InputSelected = 0;

@@ -40,8 +40,7 @@ Flickable {
         parent: area
         acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
         onWheel: wheel => {
-            const unitsPerNotch = 60
-            const wanted = area.contentY - wheel.angleDelta.y / 120 * unitsPerNotch
+            const wanted = area.contentY - Theme.wheelScroll(wheel.angleDelta.y)
             area.contentY = Math.max(0, Math.min(wanted, area.contentHeight - area.height))
         }
     }

@@ -39,6 +39,11 @@ QtObject {
     readonly property real sideBarWidth: 150
     readonly property real bannerRoom: 36
 
+    // What a list scrolls by for a step of the wheel, which Qt gives as 120 eighths of a degree.
+    function wheelScroll(angleDelta: real): real {
+        return angleDelta / 120 * 60
+    }
+
     readonly property int quick: 120
     readonly property int calm: 300
     readonly property int slow: 900

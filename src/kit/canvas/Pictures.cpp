@@ -70,10 +70,16 @@ QImage Draw(QSvgRenderer& drawing, QSizeF natural, QSize size, QRgb tint, QRect 
     return image;
 }
 
+/// The whole of `Draw`, from a drawing of its own: the kept ones belong to the thread of the pictures.
+QImage DrawFile(const QString& path, QSizeF natural, QSize size, QRgb tint)
+{
+    QSvgRenderer drawing(path);
+    return Draw(drawing, natural, size, tint, QRect({}, size));
+}
+
 } // namespace
 
-/// A picture rendered once, by a worker or by the first to need it, with a drawing of its own: the kept ones belong
-/// to the thread of the pictures.
+/// A picture rendered once, by a worker or by the first to need it.
 struct Pictures::Rendering {
     Rendering(QString path, QSizeF natural, QSize size, QRgb tint)
         : path(std::move(path)), natural(natural), size(size), tint(tint)
@@ -92,8 +98,7 @@ struct Pictures::Rendering {
     {
         if (claimed.test_and_set())
             return;
-        QSvgRenderer drawing(path);
-        promise.set_value(Draw(drawing, natural, size, tint, QRect({}, size)));
+        promise.set_value(DrawFile(path, natural, size, tint));
     }
 };
 
@@ -175,10 +180,8 @@ QImage Pictures::RenderPart(const QString& name, QSize size, QRgb tint, QRect ar
 
 std::function<QImage()> Pictures::Renderer(const QString& name, QSize size, QRgb tint)
 {
-    return [path = PathOf(name), natural = NaturalSize(name), size, tint] {
-        QSvgRenderer drawing(path);
-        return Draw(drawing, natural, size, tint, QRect({}, size));
-    };
+    return
+        [path = PathOf(name), natural = NaturalSize(name), size, tint] { return DrawFile(path, natural, size, tint); };
 }
 
 QSvgRenderer& Pictures::Drawing(const QString& name)

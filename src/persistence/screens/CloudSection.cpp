@@ -20,6 +20,7 @@ constexpr auto Fields = Table<FormField>({
     {.input = &CloudSection::EmailField, .text = &PlayfabData::userEmail},
     {.input = &CloudSection::PasswordField, .text = &PlayfabData::userPassword},
 });
+static_assert(Fields.Length == CloudAccount::FormFields);
 
 std::string StatusText(const CloudAccount& account)
 {

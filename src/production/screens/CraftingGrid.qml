@@ -8,9 +8,10 @@ ScrollArea {
     required property QtObject screen
 
     readonly property real leastTileHeight: 96
+    readonly property real mostTileHeight: 120
     readonly property int rowsInSight: Math.max(1, Math.min(Math.round((height + grid.spacing) / (leastTileHeight + grid.spacing)), 4))
     // The tiles grow into what is left under the rows in sight, so that no empty band stands above the panel below.
-    readonly property real tileHeight: Math.max(leastTileHeight, Math.min((height + grid.spacing) / rowsInSight - grid.spacing, 120))
+    readonly property real tileHeight: Math.max(leastTileHeight, Math.min((height + grid.spacing) / rowsInSight - grid.spacing, mostTileHeight))
     readonly property real selectedY: Math.floor(screen.SlotSelected.value / grid.columns) * (tileHeight + grid.spacing)
 
     function showSelected() {

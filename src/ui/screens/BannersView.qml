@@ -46,8 +46,7 @@ Item {
             parent: list
             acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
             onWheel: wheel => {
-                const unitsPerNotch = 60
-                const along = -(wheel.angleDelta.y + wheel.angleDelta.x) / 120 * unitsPerNotch
+                const along = -Theme.wheelScroll(wheel.angleDelta.y + wheel.angleDelta.x)
                 const wanted = list.contentX + (list.layoutDirection === Qt.RightToLeft ? -along : along)
                 const last = list.originX + Math.max(0, list.contentWidth - list.width)
                 list.contentX = Math.max(list.originX, Math.min(wanted, last))
