@@ -54,8 +54,11 @@ int main(int argc, char** argv)
     if (!scene)
         RefuseArguments("No such scene: " + parser.value("scene"), Usage);
 
+    RefuseWithoutDisplay();
     ChooseSceneGraph();
+    ExplainPlatformFailure(true);
     const QGuiApplication qt(argc, argv);
+    ExplainPlatformFailure(false);
     QGuiApplication::setApplicationName("Zendrik");
     QGuiApplication::setDesktopFileName("zendrik");
     QGuiApplication::setWindowIcon(QIcon(":/assets/sprites/app/icon.svg"));
