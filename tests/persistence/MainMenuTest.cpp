@@ -205,6 +205,27 @@ TEST_F(MainMenuTest, BackupsAreListedInOrderAndOnlySoundOnesPlay)
     EXPECT_EQ(app.game->controller.data->GoldenItems, 9);
 }
 
+TEST_F(MainMenuTest, OtherFilesAmongTheBackupsNeverPushOneOut)
+{
+    for (int number = 0; number < 4; ++number)
+        files.Put(BackUpDataPath(number), SaveWith(number + 1));
+    files.Put(BackUpDataPath(4) + ".tmp", SaveWith(5));
+    fakes.clock.Advance(60);
+    for (int number = 0; number < 200; ++number)
+        files.Put(BackUpPath + ("junk-" + std::to_string(number) + ".txt"), "junk");
+    fakes.clock.Advance(1);
+    files.Put(BackUpPath + std::string("copied.txt"), SaveWith(6));
+    MainMenu& menu = Open();
+
+    std::vector<LargeNumber> listed; // -1 for a row that cannot be read
+    for (const BackupSave& backup : menu.BackupSaves)
+        listed.push_back(backup.readable ? backup.record.Flasks.GoldenItems : -1);
+    EXPECT_THAT(listed, ElementsAre(1, 2, 3, 4, 5, 6));
+    menu.PlayBackup(3);
+    app.Frame(0);
+    EXPECT_EQ(app.game->controller.data->GoldenItems, 4);
+}
+
 TEST_F(MainMenuTest, AnImportStartsTheGameOnlyFromAPlayerSave)
 {
     files.Put(PlayerDataPath, SaveWith(7));
