@@ -77,15 +77,29 @@ private:
             kept.insert(kept.begin(), files.FullPath(aside));
         }
         files.Sync(SaveDirectory);
+        tell(Account<Record>(
+            words, {.saveDamaged = saveDamaged, .hasPrevious = hasPrevious, .restored = previous.has_value()}, kept));
+        return previous.value_or(Record{});
+    }
 
-        const std::string_view what = saveDamaged ? "could not be read" : "was missing";
+    struct Outcome {
+        bool saveDamaged;
+        bool hasPrevious;
+        bool restored;
+    };
+
+    /// What happened, what the player can do, and where the files that did not read are.
+    template <typename Record>
+    std::string Account(const Words& words, const Outcome& outcome, const std::vector<std::string>& kept)
+    {
+        const std::string_view what = outcome.saveDamaged ? "could not be read" : "was missing";
         std::string text;
-        if (previous) {
+        if (outcome.restored) {
             text = fmt::format("{} {}, so its previous copy was loaded in its place.", words.subject, what);
         } else {
-            const std::string_view previousCopy = !hasPrevious  ? "and it has no previous copy"
-                                                  : saveDamaged ? "nor could its previous copy"
-                                                                : "and its previous copy could not be read";
+            const std::string_view previousCopy = !outcome.hasPrevious  ? "and it has no previous copy"
+                                                  : outcome.saveDamaged ? "nor could its previous copy"
+                                                                        : "and its previous copy could not be read";
             text = fmt::format("{} {}, {}, so {}. {}", words.subject, what, previousCopy, words.startedAnew,
                                Advice<Record>());
         }
@@ -93,8 +107,7 @@ private:
             text += fmt::format("\nThe unreadable file was kept as {}", kept.front());
         else if (kept.size() == 2)
             text += fmt::format("\nThe unreadable files were kept as {} and {}", kept.front(), kept.back());
-        tell(std::move(text));
-        return previous.value_or(Record{});
+        return text;
     }
 
     /// What the player can still go back to.
