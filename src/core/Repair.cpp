@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace zendrik::Repair {
 namespace {
@@ -52,6 +53,21 @@ void ZeroUnlessFinite(auto&... fields)
     (ForEach(fields, repair), ...);
 }
 
+/// For times that only count up and for counts: a value that is not a number, infinite or negative is none that the
+/// game makes, and adding to it would keep it so for good.
+void ZeroUnlessCount(auto&... fields)
+{
+    const auto repair = [](auto& value) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, LargeNumber>) {
+            if (!value.IsFinite() || value < 0)
+                value = 0;
+        } else if (const auto number = static_cast<double>(value); !std::isfinite(number) || number < 0) {
+            value = 0;
+        }
+    };
+    (ForEach(fields, repair), ...);
+}
+
 void ZeroIfNaN(auto&... fields)
 {
     const auto repair = [](LargeNumber& value) {
@@ -65,6 +81,13 @@ void FirstChoiceUnlessKnown(int& choice, int count)
 {
     if (choice < 0 || choice >= count)
         choice = 0;
+}
+
+/// The counts and times that a layer and its parked Freeze Mode state have in common.
+void RepairCounts(auto& record)
+{
+    ZeroUnlessCount(record.MasteryTiers, record.MasteryXP, record.TubeArmy, record.BrewTimes, record.Potions,
+                    record.SkillXP, record.SkillTubes, record.SkillLevel);
 }
 
 /// The fields that a layer and its parked Freeze Mode state have in common.
@@ -98,10 +121,13 @@ void RepairLayer(Data& data, ContentLayer layer)
 
     Clamp(data.AcceleratorSlider, 0.0f, 1.0f);
     Clamp(data.AutoDeployRate, 0.0f, 1.0f);
-    ZeroUnlessFinite(data.CraftingResearchAdTimer, data.FireBurningAdTimer, data.FreezeModeTime,
-                     data.AssemblyRefundCooldown, data.AssemblyProcessingChargeTime);
+    ZeroUnlessFinite(data.CraftingResearchAdTimer, data.FireBurningAdTimer, data.AssemblyProcessingChargeTime);
+    ZeroUnlessCount(data.TimesResearched, data.ItemsTotal, data.ResearchTime, data.CraftingTime, data.Runtime,
+                    data.FreezeModeTime, data.AssemblyRefundCooldown, data.Kills, data.TotalKills);
+    RepairCounts(data);
 
     RepairLevelsAndStages(data.FreezeData);
+    RepairCounts(data.FreezeData);
     Clamp(data.FreezeData.CurrentZone, 0, ZoneCount);
 }
 
@@ -111,8 +137,10 @@ void RepairShared(GlobalData& shared)
     FirstChoiceUnlessKnown(shared.mixedNotation, MixedThresholdCount);
     FirstChoiceUnlessKnown(shared.FullscreenSetting, WindowModeCount);
 
-    ZeroUnlessFinite(shared.fpsTarget, shared.GameSpeed, shared.UIScaleChangeAndroid, shared.SolitaireCooldown,
-                     shared.DarkFlaskData.DarkIceAgeTime, shared.DarkTubeData.DarkIceAgeTime);
+    ZeroUnlessFinite(shared.fpsTarget, shared.GameSpeed, shared.UIScaleChangeAndroid, shared.SolitaireCooldown);
+    ZeroUnlessCount(shared.Playtime, shared.PlaytimeTotal);
+    for (GlobalData::DarkData* dark : {&shared.DarkFlaskData, &shared.DarkTubeData})
+        ZeroUnlessCount(dark->DarkItemLevels, dark->DarkIceAgeTime);
     shared.fpsTarget = shared.fpsTarget >= 1 ? std::min(shared.fpsTarget, MaxFpsTarget) : DefaultFpsTarget;
     shared.GameSpeed = shared.GameSpeed > 0 ? std::clamp(shared.GameSpeed, MinGameSpeed, MaxGameSpeed) : 1;
     // The scale is 1 / (slider + 1).
@@ -137,8 +165,11 @@ void TryCatches(PlayerData& player)
 void TryCatches(PremiumData& premium)
 {
     ClampLevels(premium.DiamondFlaskUpgradeLevels, premium.DiamondTubeUpgradeLevels);
-    ZeroUnlessFinite(premium.ResetFlaskUpgradesCooldown, premium.ResetTubeUpgradesCooldown, premium.DiamondFlasksSpent,
-                     premium.DiamondTubesSpent, premium.DiamondFlasksEnergySpent, premium.DiamondTubesEnergySpent);
+    ZeroUnlessFinite(premium.ResetFlaskUpgradesCooldown, premium.ResetTubeUpgradesCooldown);
+    ZeroUnlessCount(premium.DiamondsEarned, premium.DiamondFlasksAds, premium.DiamondTubesAds,
+                    premium.DiamondCylindersAds, premium.DiamondGeneralAchievements, premium.DiamondFlasksAchievements,
+                    premium.DiamondTubesAchievements, premium.DiamondFlasksSpent, premium.DiamondTubesSpent,
+                    premium.DiamondFlasksEnergySpent, premium.DiamondTubesEnergySpent);
 }
 
 void CheckData(Data& data)

@@ -16,7 +16,8 @@ struct LocalSave {
 };
 
 /// Reads and repairs both local records, merges old split files into them, and writes them back.
-/// A save that does not read is set aside first, and `tell` gets the words for the player.
+/// A save that does not read is set aside and replaced by its previous copy, or by a fresh record when that does not
+/// read either; `tell` gets the words for the player.
 /// When this throws, nothing may be written to the two paths: what lies there has not been secured.
 LocalSave LoadLocalSave(SaveSystem& saves, const std::function<void(std::string)>& tell);
 

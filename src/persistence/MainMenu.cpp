@@ -21,8 +21,28 @@ namespace {
 
 using namespace SavePaths;
 
-/// Room for every backup with both its companions. A folder stuffed with other files must not stall the start.
-constexpr std::ptrdiff_t MaxBackupRows = 3 * MaxBackups;
+/// Files of the backup folder that the game did not name are tried only so many, the newest first, so that a folder
+/// stuffed with them does not stall the start.
+constexpr std::ptrdiff_t MaxOtherBackupFiles = MaxBackups;
+
+enum class BackupFile {
+    Own,       ///< "Backup_0.txt" to "Backup_49.txt": always a row.
+    Companion, ///< The ".tmp" or ".bak" of one: a row when it reads.
+    Other,     ///< A row when it reads, if it is among the newest.
+};
+
+BackupFile KindOf(const std::string& name)
+{
+    const std::string path = BackUpPath + name;
+    for (int number = 0; number < MaxBackups; ++number) {
+        const std::string backup = BackUpDataPath(number);
+        if (path == backup)
+            return BackupFile::Own;
+        if (path == Temporary(backup) || path == Previous(backup))
+            return BackupFile::Companion;
+    }
+    return BackupFile::Other;
+}
 
 bool IsStray(std::string_view name)
 {
@@ -108,11 +128,20 @@ void MainMenu::LoadLocalBackup()
         InitializeError(std::string("The backups could not be listed. ") + error.what());
     }
     std::ranges::sort(files, AccessedEarlier);
-    files.erase(files.begin(), files.end() - std::min(std::ssize(files), MaxBackupRows));
 
-    BackupSaves.reserve(files.size());
+    // A file that does not read is a row only when it is one of the game's backups, so none pushes a backup out.
+    const auto isOther = [](const FileInfo& file) { return KindOf(file.name) == BackupFile::Other; };
+    std::ptrdiff_t othersSkipped =
+        std::max<std::ptrdiff_t>(0, std::ranges::count_if(files, isOther) - MaxOtherBackupFiles);
     for (const FileInfo& file : files) {
+        const BackupFile kind = KindOf(file.name);
+        if (kind == BackupFile::Other && othersSkipped > 0) {
+            --othersSkipped;
+            continue;
+        }
         const auto record = saves().TryLoadPlayer<PlayerData>(BackUpPath + file.name);
+        if (kind != BackupFile::Own && !record)
+            continue;
         BackupSaves.push_back({
             .record = record.value_or(PlayerData{}),
             .readable = record.has_value(),

@@ -81,7 +81,7 @@ public:
     PlayerData LocalPlayerData;
     PremiumData LocalPremiumData;
     PlayerData BackupLocalPlayerData;
-    /// In the order of last access.
+    /// In the order of last access: every backup the game made, and the other files of the folder that read.
     std::vector<BackupSave> BackupSaves;
     CloudAccount account;
 

@@ -1,5 +1,6 @@
 #include "persistence/MainMenu.h"
 
+#include "persistence/SaveManager.h"
 #include "persistence/SaveSystem.h"
 #include "support/GameTest.h"
 
@@ -35,6 +36,12 @@ protected:
         layer.GoldenItems = golden;
         return Envelope(layer);
     }
+    /// One character of the text changed, as a failing disk would.
+    static std::string Damaged(std::string text)
+    {
+        text[text.size() / 2] = text[text.size() / 2] == 'A' ? 'B' : 'A';
+        return text;
+    }
     PlayerData Stored() const { return app.saveSystem->LoadPlayer<PlayerData>(PlayerDataPath); }
     static auto Says(const char* text) { return Field(&TitlePopUp::text, HasSubstr(text)); }
     static auto HoldsFile(const std::string& text)
@@ -69,26 +76,71 @@ TEST_F(MainMenuTest, TheCleanUpDeletesOnlyStrayTextFiles)
         EXPECT_TRUE(files.Has(path)) << path;
 }
 
-TEST_F(MainMenuTest, ADamagedSaveAndItsCompanionOutlastEveryLaterWrite)
+TEST_F(MainMenuTest, ADamagedSaveGoesOnFromItsPreviousCopy)
 {
-    files.Put(PlayerDataPath, "damaged");
-    files.Put(Previous(PlayerDataPath), SaveWith(7));
-    EXPECT_THAT(Open().PopUps(), ElementsAre(Says("Backups")));
+    PremiumData diamonds;
+    diamonds.DiamondsEarned = 40;
+    for (const auto& [path, whole] : {std::pair{PlayerDataPath, SaveWith(7)}, {PremiumDataPath, Envelope(diamonds)}}) {
+        files.Put(path, Damaged(whole));
+        files.Put(Previous(path), whole);
+    }
+    MainMenu& menu = Open();
+    EXPECT_EQ(menu.LocalPlayerData.Flasks.GoldenItems, 7);
+    EXPECT_EQ(menu.LocalPremiumData.DiamondsEarned, 40);
+    EXPECT_THAT(menu.PopUps(),
+                ElementsAre(Field(&TitlePopUp::text, "Your diamond save could not be read, so its previous copy was "
+                                                     "loaded in its place.\nThe unreadable file was kept as "
+                                                     "/data/Saves/PremiumLocalData.unreadable-1.txt"),
+                            Says("Your save could not be read, so its previous copy was loaded in its place.")));
 
-    files.Put(PlayerDataPath, "damaged again");
-    files.Put(PremiumDataPath, "damaged diamonds");
-    EXPECT_EQ(Open().PopUps().size(), 2);
-    EXPECT_THAT(Open().PopUps(), IsEmpty());
-    for (const std::string& text : {SaveWith(7), {"damaged"}, {"damaged again"}, {"damaged diamonds"}})
-        EXPECT_THAT(files.files, HoldsFile(text));
+    // Only what does not read is set aside, and it outlasts the writes that follow.
+    EXPECT_FALSE(files.Has("Saves/PlayerLocalData.unreadable-1.txt.bak"));
+    EXPECT_FALSE(files.Has("Saves/PremiumLocalData.unreadable-1.txt.bak"));
+    MainMenu& again = Open();
+    EXPECT_THAT(again.PopUps(), IsEmpty());
+    again.PlayLocal();
+    app.Frame(0);
+    EXPECT_EQ(app.game->controller.data->GoldenItems, 7);
+    EXPECT_EQ(app.game->controller.premiumData.DiamondsEarned, 40);
+    app.game->saveManager.Save();
+    app.saveSystem->WaitForWrites();
+    EXPECT_EQ(files.Text("Saves/PlayerLocalData.unreadable-1.txt"), Damaged(SaveWith(7)));
+    EXPECT_EQ(app.saveSystem->LoadPlayer<PremiumData>(PremiumDataPath).DiamondsEarned, 40);
 }
 
-TEST_F(MainMenuTest, ACompanionWithoutItsSaveIsKeptToo)
+TEST_F(MainMenuTest, ASaveThatIsMissingComesBackFromItsPreviousCopy)
 {
     files.Put(Previous(PlayerDataPath), SaveWith(7));
-    EXPECT_EQ(Open().PopUps().size(), 1);
-    Open();
-    EXPECT_THAT(files.files, HoldsFile(SaveWith(7)));
+    EXPECT_THAT(Open().PopUps(), ElementsAre(Field(&TitlePopUp::text, "Your save was missing, so its previous copy "
+                                                                      "was loaded in its place.")));
+    EXPECT_EQ(Stored().Flasks.GoldenItems, 7);
+    EXPECT_THAT(Open().PopUps(), IsEmpty());
+}
+
+TEST_F(MainMenuTest, ASaveThatNoCopyReadsStartsAnewAndOutlastsEveryLaterWrite)
+{
+    files.Put(PlayerDataPath, "damaged");
+    files.Put(Previous(PlayerDataPath), "damaged companion");
+    files.Put(PremiumDataPath, "damaged diamonds");
+    files.Put(BackUpDataPath(0), "damaged backup");
+    EXPECT_THAT(Open().PopUps(),
+                ElementsAre(Field(&TitlePopUp::text, "Your diamond save could not be read, and it has no previous "
+                                                     "copy, so your diamonds and diamond upgrades start anew. The "
+                                                     "diamond save has no backups.\nThe unreadable file was kept as "
+                                                     "/data/Saves/PremiumLocalData.unreadable-1.txt"),
+                            Field(&TitlePopUp::text, "Your save could not be read, nor could its previous copy, so a "
+                                                     "new game was started. There is no backup to go back to.\nThe "
+                                                     "unreadable files were kept as "
+                                                     "/data/Saves/PlayerLocalData.unreadable-1.txt and "
+                                                     "/data/Saves/PlayerLocalData.unreadable-1.txt.bak")));
+    EXPECT_EQ(Stored().Flasks.GoldenItems, 0);
+
+    files.Put(PlayerDataPath, "damaged again");
+    files.Put(BackUpDataPath(1), SaveWith(5));
+    EXPECT_THAT(Open().PopUps(), ElementsAre(Says("Open Backups to go on from a recent copy.")));
+    EXPECT_THAT(Open().PopUps(), IsEmpty());
+    for (const char* text : {"damaged", "damaged companion", "damaged again", "damaged diamonds"})
+        EXPECT_THAT(files.files, HoldsFile(text));
 }
 
 TEST_F(MainMenuTest, ASaveThatCannotBeSetAsideIsNeitherPlayedNorWrittenOver)
@@ -151,6 +203,27 @@ TEST_F(MainMenuTest, BackupsAreListedInOrderAndOnlySoundOnesPlay)
     menu.PlayBackup(1);
     app.Frame(0);
     EXPECT_EQ(app.game->controller.data->GoldenItems, 9);
+}
+
+TEST_F(MainMenuTest, OtherFilesAmongTheBackupsNeverPushOneOut)
+{
+    for (int number = 0; number < 4; ++number)
+        files.Put(BackUpDataPath(number), SaveWith(number + 1));
+    files.Put(BackUpDataPath(4) + ".tmp", SaveWith(5));
+    fakes.clock.Advance(60);
+    for (int number = 0; number < 200; ++number)
+        files.Put(BackUpPath + ("junk-" + std::to_string(number) + ".txt"), "junk");
+    fakes.clock.Advance(1);
+    files.Put(BackUpPath + std::string("copied.txt"), SaveWith(6));
+    MainMenu& menu = Open();
+
+    std::vector<LargeNumber> listed; // -1 for a row that cannot be read
+    for (const BackupSave& backup : menu.BackupSaves)
+        listed.push_back(backup.readable ? backup.record.Flasks.GoldenItems : -1);
+    EXPECT_THAT(listed, ElementsAre(1, 2, 3, 4, 5, 6));
+    menu.PlayBackup(3);
+    app.Frame(0);
+    EXPECT_EQ(app.game->controller.data->GoldenItems, 4);
 }
 
 TEST_F(MainMenuTest, AnImportStartsTheGameOnlyFromAPlayerSave)

@@ -137,6 +137,24 @@ TEST_F(SaveManagerTest, ATaggedImportReplacesOnePart)
                                            "[SHARED] Data Import: Sucess!"));
 }
 
+TEST_F(SaveManagerTest, AnImportStartsTimesAndCountsThatTheGameNeverMakesFromZero)
+{
+    PlayerData source;
+    source.Flasks.Runtime = LargeNumber::NaN();
+    source.Flasks.TubeArmy[ItemTier::Red] = -3;
+    source.Shared.Playtime = LargeNumber::Infinity();
+    saves.Import(Envelope(source));
+    EXPECT_EQ(data().Runtime, 0);
+    EXPECT_EQ(data().TubeArmy[ItemTier::Red], 0);
+    EXPECT_EQ(globalData().Playtime, 0);
+
+    data().Runtime = globalData().Playtime = 5;
+    saves.Import("FLASKS>" + Envelope(source.Flasks));
+    saves.Import("SHARED>" + Envelope(source.Shared));
+    EXPECT_EQ(data().Runtime, 0);
+    EXPECT_EQ(globalData().Playtime, 0);
+}
+
 TEST_F(SaveManagerTest, ATextThatIsNoSaveChangesNothing)
 {
     data().GoldenItems = 7;

@@ -27,21 +27,41 @@ TEST_F(SavesPlay, WhatWasAutosavedIsThereAfterARestart)
     EXPECT_EQ(data().CurrentResearch, 1);
 }
 
-TEST_F(SavesPlay, ADamagedSaveLeadsToABackupThatPlays)
+TEST_F(SavesPlay, ADamagedSaveLeadsToABackupThatPlaysWhateverElseLiesAmongTheBackups)
 {
     Start("late-tubes").Wait(11);
     files().Write(PlayerDataPath, "damaged");
+    files().Write(Previous(PlayerDataPath), "damaged too");
+    for (int number = 0; number < 200; ++number)
+        files().Write(BackUpPath + ("junk-" + std::to_string(number) + ".txt"), "junk");
 
     Driver& player = Launch();
-    EXPECT_THAT(player.Texts(), Shows("Your save could not be read"));
+    EXPECT_THAT(player.Texts(), Shows("Open Backups to go on from a recent copy."));
     player.Tap("Close");
     player.Tap("Backups");
+    EXPECT_THAT(player.Texts(), Not(Shows("This backup cannot be read.")));
     player.Tap("Click to load this Backup!");
     EXPECT_EQ(data().ItemPromotion, ContentLayer::Tubes);
     player.Wait(11);
 
     Launch().Play();
     EXPECT_EQ(data().ItemPromotion, ContentLayer::Tubes);
+}
+
+TEST_F(SavesPlay, ADamagedDiamondSaveComesBackWholeFromItsPreviousCopy)
+{
+    Start("first-diamonds").Wait(11);
+    const LargeNumber earned = premiumData().DiamondsEarned;
+    ASSERT_GT(earned, 0);
+    std::string text = files().Read(PremiumDataPath, MaxSaveBytes);
+    text[text.size() / 2] ^= 1;
+    files().Write(PremiumDataPath, text);
+
+    Driver& player = Launch();
+    EXPECT_THAT(player.Texts(), Shows("Your diamond save could not be read, so its previous copy was loaded"));
+    player.Tap("Close");
+    player.Play();
+    EXPECT_EQ(premiumData().DiamondsEarned, earned);
 }
 
 TEST_F(SavesPlay, ALoadThatFailedIsNotOfferedUntilItSucceeds)
