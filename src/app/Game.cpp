@@ -117,6 +117,7 @@ void Game::Boot()
     controller.LoadData();
     controller.SyncData();
     controller.CheckData();
+    controller.globalData.ShowPremiumSaveSettings = false;
     try {
         StartFeatures();
     } catch (const std::exception& error) {

@@ -1,3 +1,4 @@
+#include "persistence/SaveManager.h"
 #include "support/GameTest.h"
 
 namespace zendrik {
@@ -52,6 +53,17 @@ TEST_F(ControllerTest, AHiccupIsCutShortAndASleepCountsAsTimeAway)
     Frame(600);
     EXPECT_THAT(globalData().Playtime, IsAbout(1.0 / 3));
     EXPECT_THAT(globalData().PlaytimeTotal, IsAbout(600 + 1.0 / 3, 1e-6));
+}
+
+TEST_F(ControllerTest, TheSceneStartClearsThePremiumSaveSettings)
+{
+    globalData().ShowPremiumSaveSettings = true;
+    game.saveManager.Save();
+    app.FinishPendingWork();
+
+    Application restarted(fakes.platform, Scene::SampleScene);
+    restarted.Frame(0);
+    EXPECT_FALSE(restarted.game->controller.globalData.ShowPremiumSaveSettings);
 }
 
 } // namespace
