@@ -111,7 +111,6 @@ void Settings::DisableStartSettingsPanel()
 
 void Settings::CloseGame()
 {
-    closeConfirmShown = false;
     game.controller.SafeToQuit = true;
     game.saveManager.SaveBeforeLeaving(CloudSaveCooldown);
     game.app.scheduler.After(SecondsToSave, [&app = game.app] { app.RequestQuit(); });
