@@ -76,9 +76,10 @@ void Settings::FPS()
     for (int i = 0; i < FrameRates.Length; ++i) {
         if (FrameRates[i] == globalData().fpsTarget) {
             globalData().fpsTarget = FrameRates[(i + 1) % FrameRates.Length];
-            return;
+            break;
         }
     }
+    game.SetLowPowerFrameRate(false);
 }
 
 void Settings::Notation()
