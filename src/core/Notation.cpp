@@ -59,7 +59,6 @@ std::string EngineeringText(LargeNumber number, int decimals)
     return GroupMantissa(number, decimals) + ExponentText(number.exponent - number.exponent % GroupDigits);
 }
 
-/// 1 is "A", 26 "Z", 27 "AA". A word of eleven letters or more keeps only its first seven.
 int LetterCount(std::int64_t number)
 {
     int letters = 0;
