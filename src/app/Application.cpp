@@ -68,6 +68,12 @@ int Application::TargetFrameRate() const
     return game ? game->TargetFrameRate() : TitleFrameRate;
 }
 
+void Application::FocusChanged(bool nowFocused)
+{
+    if (std::exchange(focused, nowFocused) != nowFocused && game)
+        game->FocusChanged(nowFocused);
+}
+
 void Application::EnterScene(Scene next)
 {
     scheduler.Clear();

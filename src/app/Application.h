@@ -35,6 +35,7 @@ public:
     /// A step of several seconds, as after a laptop's sleep, counts as a pause and a resume.
     void Frame(double realStep);
     int TargetFrameRate() const;
+    void FocusChanged(bool focused);
 
     /// Takes effect at the start of the next frame.
     void LoadScene(Scene next) { nextScene = next; }
@@ -55,7 +56,6 @@ public:
     std::string version{GameVersion()};
     Keyboard keyboard;
     Scheduler scheduler;
-    bool focused = true;
     /// Game seconds to a real second.
     double timeScale = 1;
     /// The sum of all real frame steps.
@@ -77,6 +77,7 @@ private:
     std::optional<Scene> scene;
     std::optional<Scene> nextScene;
     bool paused = false;
+    bool focused = true;
     bool quit = false;
 };
 

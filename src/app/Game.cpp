@@ -117,6 +117,7 @@ void Game::Boot()
     controller.LoadData();
     controller.SyncData();
     controller.CheckData();
+    controller.globalData.ShowPremiumSaveSettings = false;
     try {
         StartFeatures();
     } catch (const std::exception& error) {
@@ -203,10 +204,15 @@ int Game::TargetFrameRate() const
     constexpr int LowPowerFrameRate = 10;
     constexpr float HighestFrameRate = 240;
 
-    const GlobalData& options = controller.globalData;
-    if (navigation.IsShown(Panel::AFKMode) || (!app.focused && options.NotInFocusFPS))
+    if (lowPowerFrameRate)
         return LowPowerFrameRate;
-    return static_cast<int>(std::clamp(options.fpsTarget, 1.F, HighestFrameRate));
+    return static_cast<int>(std::clamp(controller.globalData.fpsTarget, 1.F, HighestFrameRate));
+}
+
+void Game::FocusChanged(bool focused)
+{
+    // Also over the AFK panel, until the next screen switch.
+    SetLowPowerFrameRate(!focused && controller.globalData.NotInFocusFPS);
 }
 
 } // namespace zendrik

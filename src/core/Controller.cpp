@@ -94,6 +94,7 @@ void Controller::Update()
     RepairAmounts();
     AccrueEnergy();
     CountRealTime();
+    ShowPopUps();
 }
 
 void Controller::Autosave()
@@ -176,14 +177,24 @@ bool Controller::IsRetiredVersion() const
     return game.app.version.starts_with("0.9");
 }
 
-bool Controller::FireFlasksPopUpShown() const
+void Controller::ShowPopUps()
 {
-    return data->FireUnlockedPanel && !globalData.CloseFireFlasksUnlock;
+    if (data->FireUnlockedPanel && !globalData.CloseFireFlasksUnlock)
+        fireFlasksPopUpShown = true;
+    if (game.fire.Owns(FireUpgradeId::UnlockGenerators) && !globalData.ClosedAcceleratorGenerators)
+        acceleratorGeneratorsPopUpShown = true;
 }
 
-bool Controller::AcceleratorGeneratorsPopUpShown() const
+void Controller::CloseFireFlaskUnlock()
 {
-    return game.fire.Owns(FireUpgradeId::UnlockGenerators) && !globalData.ClosedAcceleratorGenerators;
+    fireFlasksPopUpShown = false;
+    globalData.CloseFireFlasksUnlock = true;
+}
+
+void Controller::CloseAcceleratorGeneratorsUnlock()
+{
+    acceleratorGeneratorsPopUpShown = false;
+    globalData.ClosedAcceleratorGenerators = true;
 }
 
 } // namespace zendrik

@@ -37,10 +37,11 @@ public:
     /// A build of the 0.9 series never autosaves, and says so in place of the Energy.
     bool IsRetiredVersion() const;
 
-    bool FireFlasksPopUpShown() const;
-    bool AcceleratorGeneratorsPopUpShown() const;
-    void CloseFireFlaskUnlock() { globalData.CloseFireFlasksUnlock = true; }
-    void CloseAcceleratorGeneratorsUnlock() { globalData.ClosedAcceleratorGenerators = true; }
+    /// Once shown, a pop-up stays until its close button is pressed.
+    bool FireFlasksPopUpShown() const { return fireFlasksPopUpShown; }
+    bool AcceleratorGeneratorsPopUpShown() const { return acceleratorGeneratorsPopUpShown; }
+    void CloseFireFlaskUnlock();
+    void CloseAcceleratorGeneratorsUnlock();
     void CloseMainMenu() { patchNotesShown = false; }
 
     PlayerData playerData;
@@ -60,10 +61,13 @@ private:
     void RepairAmounts();
     void AccrueEnergy();
     void CountRealTime();
+    void ShowPopUps();
 
     Game& game;
     double saveTime = 0;
     bool closing = false;
+    bool fireFlasksPopUpShown = false;
+    bool acceleratorGeneratorsPopUpShown = false;
 };
 
 } // namespace zendrik

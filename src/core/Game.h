@@ -50,6 +50,9 @@ public:
     void Boot();
     void Update(double realStep);
     int TargetFrameRate() const;
+    /// The frame rate changes only when something sets it: a screen switch, the focus, the frame-rate choice.
+    void SetLowPowerFrameRate(bool lowPower) { lowPowerFrameRate = lowPower; }
+    void FocusChanged(bool focused);
 
     enum class TimeAway { Ignored, Credited };
     /// Starts over all that depends on the active layer, after `CurrentItem` or the records have been replaced.
@@ -94,6 +97,8 @@ public:
 
 private:
     void StartFeatures();
+
+    bool lowPowerFrameRate = false;
 };
 
 } // namespace zendrik

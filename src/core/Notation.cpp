@@ -15,6 +15,7 @@ constexpr double NearlyTen = 9.999;
 constexpr int TinyExponent = -4;
 constexpr int FixedDecimals = 3;
 constexpr int GroupDigits = 3;
+constexpr std::int64_t Letters = 26;
 
 constexpr auto FirstSuffixes = Table<std::string_view>({"", "K", "M", "B", "T", "Qa", "Qt", "Sx", "Sp", "Oc", "No"});
 constexpr auto Units = Table<std::string_view>({"", "U", "D", "T", "Qa", "Qt", "Sx", "Sp", "O", "N"});
@@ -58,18 +59,32 @@ std::string EngineeringText(LargeNumber number, int decimals)
     return GroupMantissa(number, decimals) + ExponentText(number.exponent - number.exponent % GroupDigits);
 }
 
-/// 1 is "A", 26 "Z", 27 "AA". A word of eleven letters or more keeps only its first seven.
+int LetterCount(std::int64_t number)
+{
+    int letters = 0;
+    for (; number > 0; number = (number - 1) / Letters)
+        ++letters;
+    return letters;
+}
+
+/// The thousands group as a word of letters: 1 is "A", 26 "Z", 27 "AA".
 std::string LetterWord(std::int64_t number)
 {
-    constexpr int Letters = 26;
-    constexpr std::size_t LongWord = 11;
-    constexpr std::size_t ShortenedWord = 7;
+    constexpr int LongWord = 11;
+    constexpr int KeptLetters = 7;
 
+    // A long word keeps seven letters. The count of the words as short as the part dropped is taken off first, so
+    // the seven read one word back, unless every letter dropped was a "Z".
+    if (const int letters = LetterCount(number); letters >= LongWord) {
+        std::int64_t dropped = 1;
+        std::int64_t shorterWords = 0;
+        for (int letter = KeptLetters; letter < letters; ++letter)
+            shorterWords += dropped *= Letters;
+        number = (number - shorterWords) / dropped;
+    }
     std::string word;
     for (; number > 0; number = (number - 1) / Letters)
         word.insert(word.begin(), static_cast<char>('A' + (number - 1) % Letters));
-    if (word.size() >= LongWord)
-        word.resize(ShortenedWord);
     return word;
 }
 

@@ -10,6 +10,8 @@
 
 #include <fmt/core.h>
 
+#include <string_view>
+
 namespace zendrik {
 namespace {
 
@@ -17,6 +19,12 @@ using namespace SavePaths;
 
 constexpr int SavesPerBackup = 10;
 constexpr double SecondsBetweenCloudSaves = 60;
+
+/// An unreadable save that a load set aside, with its companions: it may be all that is left of an old game.
+bool IsSetAside(std::string_view name)
+{
+    return name.find(".unreadable-") != std::string_view::npos;
+}
 
 /// A paused game keeps the stamp of its pause: the time since then is still to be credited.
 void Stamp(auto& record, const Application& app)
@@ -153,7 +161,7 @@ void SaveManager::ResetSaveFiles()
     try {
         for (const FileInfo& file : saves().List(SaveDirectory)) {
             const std::string path = SaveDirectory + file.name;
-            if (path != PlayerDataPath && path != PremiumDataPath)
+            if (path != PlayerDataPath && path != PremiumDataPath && !IsSetAside(file.name))
                 saves().Delete(path);
         }
     } catch (const FileError& error) {

@@ -54,7 +54,7 @@ void KeybindManager::ChangeItem()
     }
     if (keyboard.WentDown(Key::E)) {
         if (keyboard.LeftShiftHeld())
-            crafting.GoTo(std::max<int>(data().CurrentResearch - 1, ItemTier::Red));
+            crafting.GoTo(data().CurrentResearch - 1); // With nothing researched, no item.
         else
             crafting.Next();
     }

@@ -62,6 +62,8 @@ void Navigation::Go(NavEntry entry)
     } else {
         Open(entry);
     }
+    if (entry != NavEntry::DailySolitaire)
+        game.SetLowPowerFrameRate(IsShown(Panel::AFKMode));
 }
 
 void Navigation::Open(NavEntry entry)

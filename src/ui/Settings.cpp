@@ -76,9 +76,10 @@ void Settings::FPS()
     for (int i = 0; i < FrameRates.Length; ++i) {
         if (FrameRates[i] == globalData().fpsTarget) {
             globalData().fpsTarget = FrameRates[(i + 1) % FrameRates.Length];
-            return;
+            break;
         }
     }
+    game.SetLowPowerFrameRate(false);
 }
 
 void Settings::Notation()
@@ -111,7 +112,6 @@ void Settings::DisableStartSettingsPanel()
 
 void Settings::CloseGame()
 {
-    closeConfirmShown = false;
     game.controller.SafeToQuit = true;
     game.saveManager.SaveBeforeLeaving(CloudSaveCooldown);
     game.app.scheduler.After(SecondsToSave, [&app = game.app] { app.RequestQuit(); });

@@ -1,3 +1,6 @@
+#include "layers/FireUpgradeIds.h"
+#include "layers/Ice.h"
+#include "persistence/SaveManager.h"
 #include "support/GameTest.h"
 
 namespace zendrik {
@@ -52,6 +55,41 @@ TEST_F(ControllerTest, AHiccupIsCutShortAndASleepCountsAsTimeAway)
     Frame(600);
     EXPECT_THAT(globalData().Playtime, IsAbout(1.0 / 3));
     EXPECT_THAT(globalData().PlaytimeTotal, IsAbout(600 + 1.0 / 3, 1e-6));
+}
+
+TEST_F(ControllerTest, AShownPopUpStaysUntilItsCloseButtonThroughAFreeze)
+{
+    data().NormalUpgradeLevel[FireUpgradeId::UnlockGenerators] = 1;
+    data().FireUnlockedPanel = true;
+    Frame();
+    ASSERT_TRUE(game.controller.AcceleratorGeneratorsPopUpShown() && game.controller.FireFlasksPopUpShown());
+
+    data().IceUnlocked = data().PrestigeUnlocked = true;
+    data().PrestigeEnergy = 1e100;
+    data().Runtime = 1000;
+    game.ice.ToggleFreeze();
+    data().FireUnlockedPanel = false;
+    ASSERT_EQ(data().NormalUpgradeLevel[FireUpgradeId::UnlockGenerators], 0);
+    Wait(1);
+    EXPECT_TRUE(game.controller.AcceleratorGeneratorsPopUpShown() && game.controller.FireFlasksPopUpShown());
+    EXPECT_FALSE(globalData().ClosedAcceleratorGenerators || globalData().CloseFireFlasksUnlock);
+
+    game.controller.CloseAcceleratorGeneratorsUnlock();
+    game.controller.CloseFireFlaskUnlock();
+    Frame();
+    EXPECT_FALSE(game.controller.AcceleratorGeneratorsPopUpShown() || game.controller.FireFlasksPopUpShown());
+    EXPECT_TRUE(globalData().ClosedAcceleratorGenerators && globalData().CloseFireFlasksUnlock);
+}
+
+TEST_F(ControllerTest, TheSceneStartClearsThePremiumSaveSettings)
+{
+    globalData().ShowPremiumSaveSettings = true;
+    game.saveManager.Save();
+    app.FinishPendingWork();
+
+    Application restarted(fakes.platform, Scene::SampleScene);
+    restarted.Frame(0);
+    EXPECT_FALSE(restarted.game->controller.globalData.ShowPremiumSaveSettings);
 }
 
 } // namespace

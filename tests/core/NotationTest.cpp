@@ -62,6 +62,48 @@ TEST(Notation, WritesEachNotation)
         EXPECT_EQ(Notate(Bare.With(notation), number, digits), text) << number;
 }
 
+/// The long-word rule as it is written: p = floor(log26(25q + 1)) - 7, and from p = 4 on,
+/// q = floor((q - 26 (26^p - 1) / 25) / 26^p), then q in bijective base 26.
+std::string LetterWordByTheRule(std::int64_t exponent)
+{
+    using Wide = __int128;
+    Wide q = exponent / 3;
+    int log = 0;
+    for (Wide power = 26; power <= 25 * q + 1; power *= 26)
+        ++log;
+    if (const int p = log - 7; p >= 4) {
+        Wide power = 1;
+        for (int i = 0; i < p; ++i)
+            power *= 26;
+        q = (q - 26 * (power - 1) / 25) / power;
+    }
+    std::string word;
+    for (; q > 0; q = (q - 1) / 26)
+        word.insert(word.begin(), static_cast<char>('A' + static_cast<int>((q - 1) % 26)));
+    return word;
+}
+
+TEST(Notation, LongLetterWordsAreShortenedByTheirRule)
+{
+    constexpr std::int64_t FirstOfEleven = 3 * 146'813'779'479'511;
+    EXPECT_EQ(LetterWordByTheRule(3'000'000'000'000'000), "GBDPXGQ");
+    EXPECT_EQ(LetterWordByTheRule(FirstOfEleven), "ZZZZZZ");
+
+    const std::int64_t exponents[] = {
+        3'000'000'000'000'000,
+        FirstOfEleven - 3,
+        FirstOfEleven,
+        FirstOfEleven + 3,
+        FirstOfEleven + 3 * (456'976 - 1), // AAAAAAAZZZZ
+        FirstOfEleven + 3 * 456'976,       // AAAAAABAAAA
+        LargeNumber::MaxExponent,
+    };
+    for (const std::int64_t exponent : exponents) {
+        const std::string word = LetterWordByTheRule(exponent);
+        EXPECT_EQ(Notate(Bare.With(Letter), LargeNumber::Scientific(2, exponent)), "2.000" + word) << exponent;
+    }
+}
+
 TEST(Notation, NamesLargePowers)
 {
     const std::pair<int, const char*> cases[] = {

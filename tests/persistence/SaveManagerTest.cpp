@@ -181,14 +181,19 @@ TEST_F(SaveManagerTest, ATextThatIsNoSaveChangesNothing)
     EXPECT_EQ(fakes.files.Text(PlayerDataPath), before);
 }
 
-TEST_F(SaveManagerTest, AResetLeavesOnlyTheNewSavesAndTheBackups)
+TEST_F(SaveManagerTest, AResetLeavesOnlyTheNewSavesTheBackupsAndTheCopiesSetAside)
 {
     premiumData().DiamondsEarned = 7;
     fakes.files.Put(OutdatedTubesPath, "old");
     fakes.files.Put(BackUpDataPath(0), "backup");
+    const std::string setAside = "Saves/PlayerLocalData.unreadable-1.txt";
+    fakes.files.Put(setAside, "old game");
+    fakes.files.Put(Previous(setAside), "older game");
     fakes.files.fails = [](auto operation, auto path) { return operation == "Remove" && path == PremiumDataPath; };
     saves.ResetSaveFiles();
-    EXPECT_EQ(fakes.files.List(SaveDirectory).size(), 2);
+    EXPECT_EQ(fakes.files.List(SaveDirectory).size(), 4);
+    EXPECT_EQ(fakes.files.Text(setAside), "old game");
+    EXPECT_EQ(fakes.files.Text(Previous(setAside)), "older game");
     EXPECT_EQ(app.saveSystem->LoadPlayer<PremiumData>(PremiumDataPath).DiamondsEarned, 7);
     EXPECT_EQ(fakes.files.Text(BackUpDataPath(0)), "backup");
     EXPECT_THAT(fakes.log.errors, testing::IsEmpty());

@@ -154,11 +154,15 @@ protected:
     void VisitNotices()
     {
         data().FireUnlockedPanel = true;
-        for (bool* closed : {&globalData().CloseFireFlasksUnlock, &globalData().ClosedAcceleratorGenerators}) {
+        const std::pair<bool*, void (Controller::*)()> notices[] = {
+            {&globalData().CloseFireFlasksUnlock, &Controller::CloseFireFlaskUnlock},
+            {&globalData().ClosedAcceleratorGenerators, &Controller::CloseAcceleratorGeneratorsUnlock},
+        };
+        for (const auto& [closed, close] : notices) {
             *closed = false;
             driver->Wait(0.1);
             InspectPopUp("Notice");
-            *closed = true;
+            (game().controller.*close)();
         }
     }
 

@@ -1,4 +1,5 @@
 #include "drive/Commands.h"
+#include "kit/ItemTree.h"
 #include "support/PlayTest.h"
 #include "ui/Navigation.h"
 #include "ui/Notifications.h"
@@ -46,6 +47,38 @@ TEST_F(FramePlay, TheAFKPanelSlowsTheFramesAndHidesTheSideBar)
     player.Tap("Exit AFK");
     EXPECT_EQ(player.app.TargetFrameRate(), 30);
     EXPECT_TRUE(game().navigation.IsShown(Panel::Research));
+}
+
+TEST_F(FramePlay, OnlyThePagesOfAssemblyAdventureAndSimulationsAndTheThirdLevelStandIn)
+{
+    Driver& player = Start("late-tubes");
+    for (const char* page :
+         {"Accelerators/Normal", "Adventure/Arena", "Simulations/Simulators", "Extras/Settings/Save Related"})
+        player.Go(page);
+    const QQuickItem* const head = FirstItemNamed(*player.window.rootObject(), "SideBar/Items");
+    ASSERT_TRUE(head);
+    // In layout units: the distance of an entry's icon from the left of the layer entry.
+    const auto iconLeft = [&player, head](const char* entry) {
+        const QQuickItem* control = FirstItemNamed(*player.window.rootObject(), QString("SideBar/") + entry);
+        const QQuickItem* icon = control ? FirstItemNamed(*control, "Icon") : nullptr;
+        return icon ? icon->mapToItem(head, {}).x() : -1;
+    };
+    const struct {
+        const char* entry;
+        double indent;
+    } cases[] = {
+        {"Items", 0},
+        {"Items/Research", 0},
+        {"Items/Accelerators", 0},
+        {"Items/Accelerators/Normal", 10},
+        {"Adventure/Arena", 10},
+        {"Simulations/Simulators", 10},
+        {"Extras/Lab", 0},
+        {"Extras/Settings", 0},
+        {"Extras/Settings/Save Related", 10},
+    };
+    for (const auto& [entry, indent] : cases)
+        EXPECT_EQ(iconLeft(entry) - iconLeft("Items"), indent) << entry;
 }
 
 TEST_F(FramePlay, TheDriverAnswersEachCommandInJson)

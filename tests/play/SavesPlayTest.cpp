@@ -104,6 +104,31 @@ TEST_F(SavesPlay, ASaveTravelsThroughTheClipboard)
     EXPECT_EQ(data().ItemPromotion, ContentLayer::Tubes);
 }
 
+TEST_F(SavesPlay, TheTitlesCopyTakesEvenAnEmptyBoxAndTheMarksOutlastClearAndExport)
+{
+    Driver& title = Launch();
+    title.Tap("Export Save");
+    title.device.device.SetClipboardText("an older text");
+    title.Tap("Copy");
+    EXPECT_EQ(title.device.device.ClipboardText(), "");
+    title.TapNamed("ExportButton");
+    title.Tap("Clear");
+    EXPECT_THAT(title.Texts(), Shows("Copied!"));
+
+    // In the game an empty box copies nothing.
+    Driver& player = Start("new-player");
+    player.Go("Settings/Save Related");
+    player.device.device.SetClipboardText("an older text");
+    player.TapNamed("CopyCodeButton");
+    EXPECT_EQ(player.device.device.ClipboardText(), "an older text");
+    EXPECT_THAT(player.Texts(), Not(Shows("Copied!")));
+    for (const char* button : {"PasteCodeButton", "ClearImportButton", "ExportButton", "CopyCodeButton",
+                               "ClearExportButton", "ExportButton"})
+        player.TapNamed(button);
+    EXPECT_THAT(player.Texts(), Shows("Pasted!"));
+    EXPECT_THAT(player.Texts(), Shows("Copied!"));
+}
+
 TEST_F(SavesPlay, ClosingTheWindowSavesBeforeItAsks)
 {
     Driver& player = Start("new-player");

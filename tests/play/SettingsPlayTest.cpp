@@ -45,6 +45,7 @@ TEST_F(SettingsPlay, ClosingTheWindowAsksFirstAndQuitsTwoSecondsLater)
     player.Tap("Yes");
     player.Wait(1.5);
     EXPECT_FALSE(player.app.HasQuit());
+    EXPECT_THAT(player.Texts(), Shows("Save and close game?"));
     data().TotalEnergy = 777;
     player.Wait(0.5);
     EXPECT_TRUE(player.app.HasQuit());

@@ -47,8 +47,11 @@ TEST_F(KeybindManagerTest, MovesThroughTheGridOnlyWhileItIsShown)
 TEST_F(KeybindManagerTest, ChangesTheItemAmongThoseResearched)
 {
     const int& item = data().CraftingSlotID[0];
-    Press(Key::E, true);
-    EXPECT_EQ(item, ItemTier::Red);
+    app.keyboard.Press(Key::E, true);
+    game.keybinds.Update();
+    EXPECT_EQ(item, -1) << "nothing is researched";
+    Frame();
+    EXPECT_EQ(item, ItemTier::Red) << "the crafting step takes no item as Red";
 
     data().CurrentResearch = 5;
     Press(Key::E);

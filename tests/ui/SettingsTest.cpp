@@ -19,10 +19,23 @@ TEST_F(SettingsTest, TheFrameRateFollowsTheChoiceAndTheFocus)
     }
     globalData().fpsTarget = 59.9F;
     game.settings.FPS();
-    app.focused = false;
+    app.FocusChanged(false);
     EXPECT_EQ(app.TargetFrameRate(), 59);
     game.settings.ToggleSetting(Setting::OutOfFocusFPS);
+    app.FocusChanged(true);
+    app.FocusChanged(false);
     EXPECT_EQ(app.TargetFrameRate(), 10);
+    app.FocusChanged(true);
+    EXPECT_EQ(app.TargetFrameRate(), 59);
+
+    // The last of a screen switch and a change of focus sets the rate, also over the AFK panel.
+    game.navigation.Press(NavEntry::AFK);
+    EXPECT_EQ(app.TargetFrameRate(), 10);
+    app.FocusChanged(false);
+    app.FocusChanged(true);
+    EXPECT_EQ(app.TargetFrameRate(), 59);
+    game.navigation.ExitAFK();
+    EXPECT_EQ(app.TargetFrameRate(), 59);
 }
 
 TEST_F(SettingsTest, GameSpeedHastensProductionButNotPlayTime)

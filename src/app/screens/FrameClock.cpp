@@ -48,7 +48,7 @@ void FrameClock::Tick()
 
 void FrameClock::Follow(Qt::ApplicationState state)
 {
-    app.focused = state == Qt::ApplicationActive;
+    app.FocusChanged(state == Qt::ApplicationActive);
     if (state == Qt::ApplicationSuspended) {
         RunGuarded([this] { app.Pause(SecondsSinceBoot() - lastTick); });
     } else if (app.IsPaused()) {

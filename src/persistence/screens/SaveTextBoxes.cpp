@@ -16,39 +16,34 @@ void ShowStatus(Button& button, std::string_view text, Color tint = Colors::Whit
 
 void SaveTextBoxes::Connect(Device& device, const Actions& actions)
 {
-    SetImportText("", false);
-    PasteCodeButton.OnPress([this, &device] { SetImportText(device.ClipboardText(), true); });
+    SetImportText("");
+    ShowStatus(PasteCodeButton, "Paste");
+    PasteCodeButton.OnPress([this, &device] {
+        SetImportText(device.ClipboardText());
+        ShowStatus(PasteCodeButton, "Pasted!", Colors::Green);
+    });
     ImportButton.OnPress([this, actions] { actions.importSave(importValue.Text()); });
-    ClearImportButton.OnPress([this] { SetImportText("", false); });
+    ClearImportButton.OnPress([this] { SetImportText(""); });
 
-    SetExportText("");
+    exportValue.SetText("");
+    ShowStatus(CopyCodeButton, "Copy");
     ExportButton.OnPress([this, actions] {
         if (const auto text = actions.exportSave())
-            SetExportText(*text);
+            exportValue.SetText(*text);
     });
-    CopyCodeButton.OnPress([this, &device] { CopyCode(device); });
-    ClearExportButton.OnPress([this] { SetExportText(""); });
+    CopyCodeButton.OnPress([this, &device, copiesEmptyText = actions.copiesEmptyText] {
+        if (exportValue.Text().empty() && !copiesEmptyText)
+            return;
+        device.SetClipboardText(exportValue.Text());
+        ShowStatus(CopyCodeButton, "Copied!", Colors::Green);
+    });
+    ClearExportButton.OnPress([this] { exportValue.SetText(""); });
 }
 
-void SaveTextBoxes::SetImportText(const std::string& text, bool pasted)
+void SaveTextBoxes::SetImportText(const std::string& text)
 {
     // One byte too many is as sure to be refused as all the rest.
     importValue.SetText(std::string_view(text).substr(0, MaxSaveBytes + 1));
-    ShowStatus(PasteCodeButton, pasted ? "Pasted!" : "Paste", pasted ? Colors::Green : Colors::White);
-}
-
-void SaveTextBoxes::SetExportText(const std::string& text)
-{
-    exportValue.SetText(text);
-    ShowStatus(CopyCodeButton, "Copy");
-}
-
-void SaveTextBoxes::CopyCode(Device& device)
-{
-    if (exportValue.Text().empty())
-        return;
-    device.SetClipboardText(exportValue.Text());
-    ShowStatus(CopyCodeButton, "Copied!", Colors::Green);
 }
 
 } // namespace zendrik

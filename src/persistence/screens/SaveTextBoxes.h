@@ -19,6 +19,8 @@ public:
         /// Nothing leaves the export box as it is.
         std::function<std::optional<std::string>()> exportSave;
         std::function<void(const std::string&)> importSave;
+        /// Copy with an empty export box empties the clipboard.
+        bool copiesEmptyText = false;
     };
     void Connect(Device& device, const Actions& actions);
 
@@ -33,9 +35,7 @@ public:
     WIDGET(Button, ClearExportButton)
 
 private:
-    void SetImportText(const std::string& text, bool pasted);
-    void SetExportText(const std::string& text);
-    void CopyCode(Device& device);
+    void SetImportText(const std::string& text);
 };
 
 } // namespace zendrik

@@ -62,6 +62,7 @@ void TitleScreen::ConnectButtons()
                                                       menu.ImportPlayerData(text);
                                                       ShowLoading();
                                                   },
+                                              .copiesEmptyText = true,
                                           });
 }
 

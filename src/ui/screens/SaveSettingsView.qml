@@ -59,7 +59,7 @@ Page {
         widget: view.screen.FullResetPanel
         emblem: "glyphs/warning"
         question: "Are you sure you want to <color=red>FULL RESET</color>?"
-        detail: "This is not a prestige, you will lose <color=red>ALL PROGRESS</color>! Includes, Flasks, Tubes, and Shared Data!"
+        detail: "This is not a prestige, you will lose <color=red>ALL PROGRESS</color>! Includes, Flasks, Tubes, and Shared Data!\nThe backups, and the copies of unreadable saves that were set aside, are kept."
         yesButton: view.screen.FullResetYes
         noButton: view.screen.FullResetNo
         yesTint: Theme.bad

@@ -28,7 +28,7 @@ Control {
     Picture {
         id: icon
         anchors.verticalCenter: parent.verticalCenter
-        x: 5 + 7 * entry.row.Depth.value
+        x: 5 + entry.row.Indent.value
         widget: entry.row.Icon
         size: 18
     }

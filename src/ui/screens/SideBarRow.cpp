@@ -18,6 +18,24 @@ int DepthOf(NavEntry entry)
     return parent ? DepthOf(*parent) + 1 : 0;
 }
 
+/// Only the pages of Assembly, Adventure and Simulations and the third level stand in; the rest of a group lines up
+/// with its head.
+int IndentOf(NavEntry entry)
+{
+    constexpr int Indent = 10;
+    const std::optional<NavEntry> parent = NavigationTree[entry].parent;
+    if (!parent)
+        return 0;
+    switch (*parent) {
+    case NavEntry::Assembly:
+    case NavEntry::Adventure:
+    case NavEntry::Simulations:
+        return Indent;
+    default:
+        return DepthOf(entry) > 1 ? Indent : 0;
+    }
+}
+
 Color IconTint(NavEntry entry)
 {
     switch (entry) {
@@ -46,6 +64,7 @@ SideBarRow::SideBarRow(Game& game, NavEntry entry) : FeatureScreen(game), entry(
     Entry.OnPress([&game, entry] { game.navigation.Press(entry); });
     Icon.SetTint(IconTint(entry));
     Depth.SetValue(DepthOf(entry));
+    Indent.SetValue(IndentOf(entry));
 }
 
 QString SideBarRow::ControlName(NavEntry entry)

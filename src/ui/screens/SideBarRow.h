@@ -19,6 +19,8 @@ public:
     WIDGET(Button, Entry)
     WIDGET(Image, Icon)
     WIDGET(Number, Depth)
+    /// In layout units.
+    WIDGET(Number, Indent)
     WIDGET(Group, Green)
     WIDGET(Group, Blue)
     WIDGET(Group, Red)
