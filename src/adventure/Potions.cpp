@@ -246,6 +246,9 @@ void Potions::Update()
 
 void Potions::AdvanceBatch(int cauldron, LargeNumber brewTime)
 {
+    // Brewing by the second paid for no batch, so once it stops there is none to finish.
+    if (data().Brewing[cauldron] && Payments()[cauldron] == 0)
+        EndBrew(cauldron);
     if (data().Brewing[cauldron])
         data().BrewTimes[cauldron] += game.GameDeltaTime;
     if (data().BrewTimes[cauldron] >= brewTime)

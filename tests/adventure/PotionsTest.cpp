@@ -104,6 +104,12 @@ TEST_F(PotionsTest, CancellingGivesBackWhatTheBatchPaidAndNothingForBrewingByThe
         EXPECT_TRUE(data().Brewing[AttackCauldron]);
         potions.CancelBrew(AttackCauldron);
     }
+    // Switched off, it has no batch to finish either.
+    potions.UnlockAutoBrew(AttackCauldron);
+    Step(1);
+    potions.UnlockAutoBrew(AttackCauldron);
+    Step(1);
+    EXPECT_FALSE(data().Brewing[AttackCauldron]);
     EXPECT_EQ(data().Items[Red], 0);
     EXPECT_EQ(data().Potions[Potion::Attack], 0);
 }
