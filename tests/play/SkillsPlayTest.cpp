@@ -3,6 +3,7 @@
 #include "adventure/Skilling.h"
 #include "adventure/Zones.h"
 #include "adventure/screens/SkillDescs.h"
+#include "layers/IceUpgradeIds.h"
 #include "support/PlayTest.h"
 
 namespace zendrik {
@@ -54,6 +55,21 @@ TEST_F(SkillsPlay, ASkillIsUnlockedFedAndTrained)
 
     driver->Tap("Orange");
     EXPECT_THAT(driver->Texts(), Shows("Unlock Protection Skill\n-1,000.00"));
+}
+
+TEST_F(SkillsPlay, ATabThatClosesStaysShownUntilAnotherIsPressed)
+{
+    data().IceTubesUniqueUpgradeBought[TubeIceUpgrade::KeepSkillsUnlocked] = true;
+    data().IceTubesUniqueUpgradeToggled[TubeIceUpgrade::KeepSkillsUnlocked] = true;
+    driver->Go("Skilling");
+    driver->Tap("Yellow");
+    data().IceTubesUniqueUpgradeToggled[TubeIceUpgrade::KeepSkillsUnlocked] = false;
+    driver->Wait(1);
+    EXPECT_THAT(driver->Texts(), Shows("Unlock Max HP Skill\n-10.000M"));
+    EXPECT_THAT(driver->Texts(), Shows("Distribute To\nYellow Skills"));
+
+    driver->Tap("Red");
+    EXPECT_THAT(driver->Texts(), Shows("Distribute To\nRed Skills"));
 }
 
 TEST_F(SkillsPlay, APotionIsBrewedAndBuysItsCauldronsAutoBrew)
