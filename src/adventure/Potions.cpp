@@ -177,7 +177,8 @@ void Potions::FinishBrew(int cauldron)
 
 void Potions::CancelBrew(int cauldron)
 {
-    for (const Ingredient& part : PotionKinds[CurrentPotion(cauldron)].recipe* Payments()[cauldron])
+    const Recipe paid = PotionKinds[CurrentPotion(cauldron)].recipe * Payments()[cauldron];
+    for (const Ingredient& part : paid)
         data().Items[part.tier] += part.tubes;
     EndBrew(cauldron);
     data().AutoBrewToggled[cauldron] = false;

@@ -91,6 +91,24 @@ TEST_F(SkillsPlay, APotionIsBrewedAndBuysItsCauldronsAutoBrew)
     EXPECT_THAT(driver->Texts(), Shows("\n<color=red>-20.00/s"));
 }
 
+TEST_F(SkillsPlay, CancellingACauldronThatBrewsByTheSecondGivesNothingBack)
+{
+    data().Items[ItemTier::Red] = 0;
+    data().AutoBrewUnlocked.front() = true;
+    data().SimulationUpgradeLevels[SimulationUpgradeId::BrewSpeed] = 50;
+    driver->Go("Potions");
+    for (int round = 0; round < 3; ++round) {
+        driver->Tap("Auto:\nOff");
+        driver->Wait(0.1);
+        EXPECT_TRUE(data().Brewing.front());
+        driver->Tap("Cancel");
+    }
+    driver->Wait(1);
+    EXPECT_EQ(data().Items[ItemTier::Red], 0);
+    EXPECT_EQ(data().Potions[Potion::Attack], 4);
+    EXPECT_FALSE(data().Brewing.front());
+}
+
 TEST_F(SkillsPlay, FragmentsAreFetchedPurifiedConvertedAndSpent)
 {
     driver->Go("Simulations/Simulators");
