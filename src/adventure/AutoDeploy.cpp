@@ -134,23 +134,23 @@ void AutoDeploy::ChangeAllAutoDeployRates(float rate)
 
 void AutoDeploy::Update()
 {
-    for (int& level : data().AutoDeploySpeedLevel)
-        level = std::min(level, MaxLevel);
-    Automate();
-    for (int kind = 0; kind < TierCount; ++kind)
-        Run(kind);
-}
-
-void AutoDeploy::Automate()
-{
     autoBuyTimer += game.RealDeltaTime;
     const bool levelsAreDue = autoBuyTimer > FirstAutoBuySeconds;
+    // Row by row, so that each kind's unlock waits for the levels that the rows before it bought.
+    for (int kind = 0; kind < TierCount; ++kind) {
+        int& level = data().AutoDeploySpeedLevel[kind];
+        level = std::min(level, MaxLevel);
+        if (game.ice.IsOn(TubeIceUpgrade::AutoUpgradeAutoDeploy))
+            Automate(kind, levelsAreDue);
+        Run(kind);
+    }
     if (levelsAreDue)
         autoBuyTimer = FirstAutoBuySeconds - AutoBuySeconds;
+}
 
-    if (!game.ice.IsOn(TubeIceUpgrade::AutoUpgradeAutoDeploy))
-        return;
-    for (int kind = 0; kind < data().HighestResearch; ++kind)
+void AutoDeploy::Automate(int kind, bool levelsAreDue)
+{
+    if (!data().AutoDeployUnlocked[kind] && CanBuyAutoDeploy())
         UnlockAutoDeploy(kind);
     if (levelsAreDue)
         BuyMaxAutoDeploy();

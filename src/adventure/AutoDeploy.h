@@ -46,7 +46,7 @@ public:
     void Update();
 
 private:
-    void Automate();
+    void Automate(int kind, bool levelsAreDue);
     void Run(int kind);
 
     Array<float, TierCount> timers{};

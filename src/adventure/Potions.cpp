@@ -79,9 +79,9 @@ LargeNumber Potions::BrewResult() const
            * game.shop.DiamondTubeUpgradeEffect(TubeDiamondUpgrade::SkillsAndPotions);
 }
 
-Recipe Potions::BrewCost(Potion potion) const
+LargeNumber Potions::CostScale() const
 {
-    return PotionKinds[potion].recipe * game.skilling.SkillEffect(SkillId::TheAlchemist);
+    return game.skilling.SkillEffect(SkillId::TheAlchemist);
 }
 
 int Potions::HighestCauldron() const
@@ -94,6 +94,24 @@ int Potions::HighestCauldron() const
 bool Potions::IsAutomated(int cauldron) const
 {
     return data().AutoBrewUnlocked[cauldron] && data().AutoBrewToggled[cauldron];
+}
+
+bool Potions::BrewsContinuously(int cauldron) const
+{
+    return IsAutomated(cauldron) && BrewTime(CurrentPotion(cauldron)) < ShortestBatch;
+}
+
+Array<LargeNumber, CauldronCount>& Potions::Payments()
+{
+    auto& paid = data().BrewPaid;
+    if (!paid) {
+        paid.emplace();
+        for (int cauldron = 0; cauldron < CauldronCount; ++cauldron) {
+            if (data().Brewing[cauldron] && !BrewsContinuously(cauldron))
+                (*paid)[cauldron] = CostScale();
+        }
+    }
+    return *paid;
 }
 
 LargeNumber Potions::BasePotionsPerSecond(int cauldron) const
@@ -145,24 +163,32 @@ void Potions::Brew(int cauldron)
 {
     if (data().Brewing[cauldron] || !CanBrew(cauldron))
         return;
-    Pay(BrewCost(CurrentPotion(cauldron)));
+    const LargeNumber scale = CostScale();
+    Pay(PotionKinds[CurrentPotion(cauldron)].recipe * scale);
+    Payments()[cauldron] = scale;
     data().Brewing[cauldron] = true;
 }
 
 void Potions::FinishBrew(int cauldron)
 {
     data().Potions[CurrentPotion(cauldron)] += BrewResult();
-    data().Brewing[cauldron] = false;
-    data().BrewTimes[cauldron] = 0;
+    EndBrew(cauldron);
 }
 
 void Potions::CancelBrew(int cauldron)
 {
-    for (const Ingredient& part : BrewCost(CurrentPotion(cauldron)))
+    const Recipe paid = PotionKinds[CurrentPotion(cauldron)].recipe * Payments()[cauldron];
+    for (const Ingredient& part : paid)
         data().Items[part.tier] += part.tubes;
+    EndBrew(cauldron);
+    data().AutoBrewToggled[cauldron] = false;
+}
+
+void Potions::EndBrew(int cauldron)
+{
+    Payments()[cauldron] = 0;
     data().Brewing[cauldron] = false;
     data().BrewTimes[cauldron] = 0;
-    data().AutoBrewToggled[cauldron] = false;
 }
 
 int Potions::AutoBrewPrice(int cauldron)
@@ -204,6 +230,8 @@ void Potions::Update()
         return;
     for (LargeNumber& owned : data().Potions)
         owned = Max(owned, 0);
+    // Before any cauldron turns to brewing by the second, so that an old save's batches keep what they paid.
+    Payments();
 
     const LargeNumber speed = BrewSpeed();
     const LargeNumber potionsPerBrew = BrewResult();
@@ -219,6 +247,9 @@ void Potions::Update()
 
 void Potions::AdvanceBatch(int cauldron, LargeNumber brewTime)
 {
+    // Brewing by the second paid for no batch, so once it stops there is none to finish.
+    if (data().Brewing[cauldron] && Payments()[cauldron] == 0)
+        EndBrew(cauldron);
     if (data().Brewing[cauldron])
         data().BrewTimes[cauldron] += game.GameDeltaTime;
     if (data().BrewTimes[cauldron] >= brewTime)

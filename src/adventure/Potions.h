@@ -82,7 +82,7 @@ public:
     LargeNumber BrewTime(Potion potion) const { return PotionKinds[potion].brewTime / BrewSpeed(); }
     /// Potions per brew, the same for every kind.
     LargeNumber BrewResult() const;
-    Recipe BrewCost(Potion potion) const;
+    Recipe BrewCost(Potion potion) const { return PotionKinds[potion].recipe * CostScale(); }
 
     /// How many cauldrons are in use.
     int HighestCauldron() const;
@@ -101,7 +101,7 @@ public:
     bool CanBrew() const;
     void Brew(int cauldron);
     void FinishBrew(int cauldron);
-    /// Refunds the batch and switches the cauldron's auto-brew off.
+    /// Gives back what the brew paid when it started, and switches the cauldron's auto-brew off.
     void CancelBrew(int cauldron);
 
     /// In potions of the cauldron's own kind.
@@ -116,6 +116,13 @@ public:
 
 private:
     LargeNumber BrewSpeed() const;
+    /// A brew pays this many of its cauldron's recipes.
+    LargeNumber CostScale() const;
+    bool BrewsContinuously(int cauldron) const;
+    /// What each brew paid. A save from before this was kept is taken to have paid for its running batches, and
+    /// nothing for the cauldrons that were brewing by the second.
+    Array<LargeNumber, CauldronCount>& Payments();
+    void EndBrew(int cauldron);
     void Pay(const Recipe& cost);
     void SetAllAutos(bool on);
     void AdvanceBatch(int cauldron, LargeNumber brewTime);

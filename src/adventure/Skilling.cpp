@@ -170,8 +170,6 @@ void Skilling::ChangeAllSliders()
 
 void Skilling::Update()
 {
-    if (!IsColorOpen(ColorSelected()))
-        GoToSkill(ItemTier::Red);
     if (game.ice.IsOn(TubeIceUpgrade::AutoSkillShards))
         GainShardsAutomatically();
     if (!data().SkillingUnlocked)

@@ -44,8 +44,9 @@ public:
     static int ZoneRequirement(int zone);
     bool IsOpen(int zone) const;
     bool BubbleFactoryUnlocked() const { return IsOpen(ZoneId::BubbleFactory); }
-    /// A zone has opened since the player last looked at the list of zones.
+    /// A zone has opened since the player last pressed an arena tab, or looked at the list of zones.
     bool HasNewZone() const { return newZone; }
+    void ClearNewZone() { newZone = false; }
 
     int CurrentZoneIndex() const { return data().CurrentZone - 1; }
     int CurrentStage() const { return data().CurrentStage[CurrentZoneIndex()]; }

@@ -99,6 +99,7 @@ struct Data {
         std::optional<Array<LargeNumber, CauldronCount>> BrewTimes;
         std::optional<Array<LargeNumber, PotionCount>> Potions;
         std::optional<Array<bool, CauldronCount>> Brewing;
+        std::optional<Array<LargeNumber, CauldronCount>> BrewPaid;
 
         // Simulations
         LargeNumber SingularityShards;
@@ -117,8 +118,9 @@ struct Data {
                        AssemblyJuiceMystical, AssemblyJuiceMysticalCap, AssemblySamples,
                        AssemblySamplesAutomatingUnlocked, AssemblySamplesAutomatingToggled, TubeArmy, CurrentStage,
                        HighestStage, CurrentZone, SkillXP, SkillTubes, SkillLevel, SkillUnlocked, SkillShards,
-                       BrewTimes, Potions, Brewing, SingularityShards, SimulationFragments, SimulationUpgradeLevels,
-                       SimulationLengthLevels, SimulationRewardLevels, SimulationPurifiedFragments)
+                       BrewTimes, Potions, Brewing, BrewPaid, SingularityShards, SimulationFragments,
+                       SimulationUpgradeLevels, SimulationLengthLevels, SimulationRewardLevels,
+                       SimulationPurifiedFragments)
     };
 
     // Tutorial, Energy and ad boosts
@@ -250,6 +252,9 @@ struct Data {
     Array<bool, CauldronCount> Brewing{};
     Array<bool, CauldronCount> AutoBrewUnlocked{};
     Array<bool, CauldronCount> AutoBrewToggled{};
+    /// What each running brew paid when it started, in recipes of its cauldron; 0 for one that paid nothing.
+    /// Saves from before it was kept lack it, and it is then worked out from the cauldrons on their first frame.
+    std::optional<Array<LargeNumber, CauldronCount>> BrewPaid;
 
     // Skills and auto deploy
     Array<LargeNumber, SkillCount> SkillXP{};
@@ -304,7 +309,7 @@ struct Data {
                    AssemblySamples, AssemblySamplesAutomatingUnlocked, AssemblySamplesAutomatingToggled,
                    AdventureUnlocked, PotionsUnlocked, SkillingUnlocked, TubeArmy, CurrentStage, HighestStage,
                    ZonesUnlocked, CurrentZone, YouCurrentHP, YouCurrentShield, EnemyCurrentHP, Kills, TotalKills,
-                   paused, autoMove, BrewTimes, Potions, Brewing, AutoBrewUnlocked, AutoBrewToggled, SkillXP,
+                   paused, autoMove, BrewTimes, Potions, Brewing, AutoBrewUnlocked, AutoBrewToggled, BrewPaid, SkillXP,
                    SkillTubes, SkillLevel, SkillUnlocked, AutoDeploySpeedLevel, AutoDeployRate, AutoDeployToggled,
                    AutoDeployUnlocked, SkillShards, SimulationsUnlocked, SingularityShards, SimulationFragments,
                    SimulationUpgradeLevels, SimulationRewardLevels, SimulationPurifiedFragments, SpaceUnlocked,

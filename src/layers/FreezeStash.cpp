@@ -75,6 +75,7 @@ void ForEachParkedField(Data& layer, auto move)
     move(layer.BrewTimes, stash.BrewTimes);
     move(layer.Potions, stash.Potions);
     move(layer.Brewing, stash.Brewing);
+    move(layer.BrewPaid, stash.BrewPaid);
 
     if (!IsParked(stash.TubesUniqueUpgradeLevel, TubeFireUpgrade::KeepSimulators)) {
         move(layer.SingularityShards, stash.SingularityShards);

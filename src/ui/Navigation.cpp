@@ -38,6 +38,12 @@ void Navigation::StartNavigation()
     Press(NavEntry::Research);
 }
 
+void Navigation::GoAdventure(AdventureTab tab)
+{
+    adventureTab = tab;
+    game.adventure.zones.ClearNewZone();
+}
+
 void Navigation::Press(NavEntry entry)
 {
     // Only a screen is somewhere to come back to from the AFK panel.

@@ -26,7 +26,8 @@ public:
     void Go(NavEntry entry);
     /// Shows a screen and nothing more; for those that no entry leads to.
     void Show(Panel shown) { panel = shown; }
-    void GoAdventure(AdventureTab tab) { adventureTab = tab; }
+    /// Shows an arena tab. Pressing any of them also takes the new zone's mark off the Zone tab.
+    void GoAdventure(AdventureTab tab);
     void ExitAFK() { Go(previousScreen); }
     void ToggleSolitiareConfirm() { solitaireConfirmShown = !solitaireConfirmShown; }
     void GoToSolitaire();

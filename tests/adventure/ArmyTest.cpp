@@ -125,6 +125,21 @@ TEST_F(AutoDeployTest, TheIceUpgradeBuysForTheKindsReached)
     EXPECT_EQ(data().AutoDeploySpeedLevel[ItemTier::Red], 58);
 }
 
+TEST_F(AutoDeployTest, TheIceUpgradeBuysRedsLevelsBeforeOrangesUnlockOnTheDueFrame)
+{
+    data().AutoDeployUnlocked[ItemTier::Red] = true;
+    SwitchOn(TubeIceUpgrade::AutoUpgradeAutoDeploy);
+    Step(3.9);
+    data().Energy = 1.2e40;
+    Step(0.2);
+    // Fifteen levels of Red cost 1e30 × (5^15 − 1) / 4, which leaves less than Orange's unlock.
+    const LargeNumber left = 1.2e40 - 1e30 * (std::pow(5, 15) - 1) / 4;
+    EXPECT_EQ(data().AutoDeploySpeedLevel[ItemTier::Red], 15);
+    EXPECT_FALSE(data().AutoDeployUnlocked[ItemTier::Orange]);
+    EXPECT_THAT(data().Energy, IsAbout(left));
+    EXPECT_LT(left, AutoDeploy::AutoDeployUnlockCost(ItemTier::Orange));
+}
+
 TEST_F(AutoDeployTest, EverySliderMoveIsStoredAndRedLeadsTheSwitches)
 {
     autoDeploy.ChangeAllAutoDeployRates(0.5);

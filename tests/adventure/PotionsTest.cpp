@@ -1,7 +1,11 @@
 #include "adventure/Potions.h"
 
 #include "adventure/Simulations.h"
+#include "adventure/Skills.h"
+#include "core/RecordJson.h"
 #include "support/GameTest.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 
@@ -23,6 +27,8 @@ protected:
     }
 
     void Automate(int cauldron) { data().AutoBrewUnlocked[cauldron] = data().AutoBrewToggled[cauldron] = true; }
+    /// Fast enough for the Attack and the Crafting Speed potions to be brewed by the second.
+    void BrewBySecond() { data().SimulationUpgradeLevels[SimulationUpgradeId::BrewSpeed] = 50; }
 
     void Step(double seconds)
     {
@@ -76,6 +82,54 @@ TEST_F(PotionsTest, AMixedBrewTakesBothTubesOrNeitherAndCancellingReturnsThem)
     EXPECT_EQ(data().Items[Orange], 20);
     EXPECT_EQ(data().BrewTimes[MixedCauldron], 0);
     EXPECT_FALSE(data().Brewing[MixedCauldron] || potions.IsAutomated(MixedCauldron));
+}
+
+TEST_F(PotionsTest, CancellingGivesBackWhatTheBatchPaidAndNothingForBrewingByTheSecond)
+{
+    data().Items[Red] = 200;
+    potions.Brew(SecondAttackCauldron);
+    data().SkillUnlocked[SkillId::TheAlchemist] = true;
+    data().SkillLevel[SkillId::TheAlchemist] = 10;
+    potions.CancelBrew(SecondAttackCauldron);
+    EXPECT_EQ(data().Items[Red], 200);
+    potions.CancelBrew(SecondAttackCauldron);
+    EXPECT_EQ(data().Items[Red], 200);
+
+    data().Items[Red] = 0;
+    BrewBySecond();
+    data().AutoBrewUnlocked[AttackCauldron] = true;
+    for (int round = 0; round < 3; ++round) {
+        potions.UnlockAutoBrew(AttackCauldron);
+        Step(1);
+        EXPECT_TRUE(data().Brewing[AttackCauldron]);
+        potions.CancelBrew(AttackCauldron);
+    }
+    // Switched off, it has no batch to finish either.
+    potions.UnlockAutoBrew(AttackCauldron);
+    Step(1);
+    potions.UnlockAutoBrew(AttackCauldron);
+    Step(1);
+    EXPECT_FALSE(data().Brewing[AttackCauldron]);
+    EXPECT_EQ(data().Items[Red], 0);
+    EXPECT_EQ(data().Potions[Potion::Attack], 0);
+}
+
+TEST_F(PotionsTest, AnOlderSavesBatchesAreTakenAsPaidAndItsBrewingByTheSecondAsNot)
+{
+    data().Items[Red] = 2'000;
+    potions.Brew(AttackCauldron);
+    data().Brewing[MixedCauldron] = true;
+    Automate(MixedCauldron);
+    BrewBySecond();
+    nlohmann::json saved = nlohmann::json::parse(ToJson(data()));
+    saved.erase("BrewPaid");
+    data() = FromJson<Data>(saved.dump());
+
+    Step(0.001);
+    potions.CancelBrew(AttackCauldron);
+    potions.CancelBrew(MixedCauldron);
+    EXPECT_EQ(data().Items[Red], 2'000);
+    EXPECT_EQ(data().Items[Orange], 0);
 }
 
 TEST_F(PotionsTest, AnOvershootingBatchFinishesOnceAndOnlyAnAutomatedOneRestarts)

@@ -119,15 +119,18 @@ TEST_F(SkillingTest, TabsOpenWithTheirZoneOrWithTheIceUpgrade)
     EXPECT_TRUE(skilling.IsColorOpen(ItemTier::Pink));
 }
 
-TEST_F(SkillingTest, ATabRemembersItsSelectionAndIsLeftWhenItCloses)
+TEST_F(SkillingTest, ATabRemembersItsSelectionAndStaysShownWhenItCloses)
 {
-    data().HighestStage.front() = 16;
+    SwitchOn(TubeIceUpgrade::KeepSkillsUnlocked);
     skilling.Select(Haste);
-    skilling.GoToSkill(ItemTier::Orange);
-    EXPECT_EQ(skilling.SkillSelected(), ProtectionSucks);
+    skilling.GoToSkill(ItemTier::Green);
+    EXPECT_EQ(skilling.SkillSelected(), SkillAt(ItemTier::Green, 0));
 
-    data().HighestStage.front() = 1;
+    data().IceTubesUniqueUpgradeToggled[TubeIceUpgrade::KeepSkillsUnlocked] = false;
     Frame();
+    EXPECT_FALSE(skilling.IsColorOpen(ItemTier::Green));
+    EXPECT_EQ(skilling.ColorSelected(), ItemTier::Green);
+    skilling.GoToSkill(ItemTier::Red);
     EXPECT_EQ(skilling.SkillSelected(), Haste);
 }
 

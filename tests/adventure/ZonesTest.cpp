@@ -55,6 +55,8 @@ TEST_F(ZonesTest, BeatingTheRequiredStageOpensTheNextZoneOnce)
     EXPECT_THAT(BannerTexts(),
                 testing::ElementsAre("You unlocked Soda Factory in Adventure! Check out the new sick skills!"));
     EXPECT_TRUE(zones.HasNewZone());
+    game.navigation.GoAdventure(AdventureTab::Stats);
+    EXPECT_FALSE(zones.HasNewZone()) << "Any tab's press paints the others white";
 
     game.navigation.GoAdventure(AdventureTab::Zone);
     combat.SelectZone(ZoneId::SodaFactory);

@@ -77,6 +77,7 @@ protected:
 
     void FillStashableFields(int value)
     {
+        data().BrewPaid.emplace(); // Absent, it would stay so.
         Json fields = StashableFields(data());
         Fill(fields, value);
         Json all = JsonOf(data());
@@ -102,8 +103,9 @@ const Names Assembly{"AssemblyJuice",
                      "AssemblySamplesAutomatingToggled"};
 const Names Simulators{"SingularityShards", "SimulationFragments", "SimulationUpgradeLevels", "SimulationRewardLevels",
                        "SimulationPurifiedFragments"};
-const Names Adventure{"TubeArmy",   "CurrentStage",  "HighestStage", "CurrentZone", "SkillXP", "SkillTubes",
-                      "SkillLevel", "SkillUnlocked", "SkillShards",  "BrewTimes",   "Potions", "Brewing"};
+const Names Adventure{"TubeArmy",   "CurrentStage", "HighestStage",  "CurrentZone", "SkillXP",
+                      "SkillTubes", "SkillLevel",   "SkillUnlocked", "SkillShards", "BrewTimes",
+                      "Potions",    "Brewing",      "BrewPaid"};
 
 TEST_F(FreezeModeTest, EveryParkedFieldComesBackThroughASaveAndOnlyThose)
 {

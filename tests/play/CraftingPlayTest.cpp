@@ -1,4 +1,6 @@
+#include "core/Pictures.h"
 #include "production/Crafting.h"
+#include "production/screens/LabScreen.h"
 #include "support/PlayTest.h"
 #include "ui/KeybindManager.h"
 
@@ -34,6 +36,24 @@ TEST_F(CraftingPlay, ANewPlayerResearchesRedCraftsItAndBuysACrafter)
     player.Go("Lab");
     EXPECT_THAT(player.Texts(), Shows(" Red Flasks"));
     EXPECT_THAT(player.Texts(), Not(Shows(" Orange Flasks")));
+}
+
+TEST_F(CraftingPlay, ALabRowShowsItsOwnPictureAndTellsTheLockInWords)
+{
+    Driver& player = Start("late-tubes");
+    // A new run, with every item reached in the runs before it.
+    data().CurrentResearch = 2;
+    data().AutoResearchToggled = false;
+    player.Go("Lab");
+    EXPECT_THAT(player.Texts(), Shows("Needs to be\nresearched!"));
+
+    data().FireUnlocked = false;
+    for (const int picture : {int{Orange}, int{Yellow}, int{Black}, int{ItemPicture::Fire}}) {
+        LabStat row(game(), picture);
+        row.Refresh();
+        EXPECT_EQ(row.Icon.Picture().toStdString(), ItemIcon(ContentLayer::Tubes, picture)) << picture;
+        EXPECT_EQ(row.Lock.IsShown(), picture != Orange) << picture;
+    }
 }
 
 TEST_F(CraftingPlay, TheKeysMoveAsTheGridIsLaidOutAndKeepTheSelectionInSight)

@@ -3,6 +3,7 @@
 #include "adventure/Skilling.h"
 #include "adventure/Zones.h"
 #include "adventure/screens/SkillDescs.h"
+#include "layers/IceUpgradeIds.h"
 #include "support/PlayTest.h"
 
 namespace zendrik {
@@ -56,6 +57,21 @@ TEST_F(SkillsPlay, ASkillIsUnlockedFedAndTrained)
     EXPECT_THAT(driver->Texts(), Shows("Unlock Protection Skill\n-1,000.00"));
 }
 
+TEST_F(SkillsPlay, ATabThatClosesStaysShownUntilAnotherIsPressed)
+{
+    data().IceTubesUniqueUpgradeBought[TubeIceUpgrade::KeepSkillsUnlocked] = true;
+    data().IceTubesUniqueUpgradeToggled[TubeIceUpgrade::KeepSkillsUnlocked] = true;
+    driver->Go("Skilling");
+    driver->Tap("Yellow");
+    data().IceTubesUniqueUpgradeToggled[TubeIceUpgrade::KeepSkillsUnlocked] = false;
+    driver->Wait(1);
+    EXPECT_THAT(driver->Texts(), Shows("Unlock Max HP Skill\n-10.000M"));
+    EXPECT_THAT(driver->Texts(), Shows("Distribute To\nYellow Skills"));
+
+    driver->Tap("Red");
+    EXPECT_THAT(driver->Texts(), Shows("Distribute To\nRed Skills"));
+}
+
 TEST_F(SkillsPlay, APotionIsBrewedAndBuysItsCauldronsAutoBrew)
 {
     driver->Go("Potions");
@@ -73,6 +89,24 @@ TEST_F(SkillsPlay, APotionIsBrewedAndBuysItsCauldronsAutoBrew)
     driver->Tap("Auto:\nOff");
     EXPECT_THAT(driver->Texts(), Shows("Auto Brewing\n-20.0<sprite=\"TubeSheet\" index=0>/s"));
     EXPECT_THAT(driver->Texts(), Shows("\n<color=red>-20.00/s"));
+}
+
+TEST_F(SkillsPlay, CancellingACauldronThatBrewsByTheSecondGivesNothingBack)
+{
+    data().Items[ItemTier::Red] = 0;
+    data().AutoBrewUnlocked.front() = true;
+    data().SimulationUpgradeLevels[SimulationUpgradeId::BrewSpeed] = 50;
+    driver->Go("Potions");
+    for (int round = 0; round < 3; ++round) {
+        driver->Tap("Auto:\nOff");
+        driver->Wait(0.1);
+        EXPECT_TRUE(data().Brewing.front());
+        driver->Tap("Cancel");
+    }
+    driver->Wait(1);
+    EXPECT_EQ(data().Items[ItemTier::Red], 0);
+    EXPECT_EQ(data().Potions[Potion::Attack], 4);
+    EXPECT_FALSE(data().Brewing.front());
 }
 
 TEST_F(SkillsPlay, FragmentsAreFetchedPurifiedConvertedAndSpent)

@@ -8,13 +8,14 @@ LabStat::LabStat(Game& game, int picture) : FeatureScreen(game), item(game, pict
 {
     Information.SetTint(item.Tint());
     Glow.SetTint(item.IsUnique() ? item.Tint() : ItemColors[picture]);
+    // The item's own picture, locked or not: the label tells the lock.
+    Icon.SetPicture(ItemIcon(layer(), item.Picture()));
     Lock.SetText(item.IsUnique() ? "Needs to be\nunlocked somehow!" : "Needs to be\nresearched!");
 }
 
 void LabStat::Refresh()
 {
     const bool unlocked = item.IsUnlocked();
-    Icon.SetPicture(ItemIcon(layer(), unlocked ? item.Picture() : ItemPicture::Locked));
     Lock.SetShown(!unlocked);
     if (!Information.SetShown(unlocked))
         return;
