@@ -1,17 +1,25 @@
 #include "server/Limits.h"
 #include "support/ServerProcess.h"
 
+#include <arpa/inet.h>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace zendrik {
 namespace {
 
 using nlohmann::json;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 constexpr auto Password = "correct horse";
 
@@ -27,6 +35,63 @@ json Details(const std::string& name, const json& changes = json::object())
     return details;
 }
 
+/// Connections to the server on loopback that send the start of a request one byte at a time, until they are
+/// destroyed or at most for `longest`.
+class Tricklers {
+public:
+    Tricklers(int port, int count, Clock::duration step, Clock::duration longest = 30s)
+    {
+        for (int i = 0; i < count; ++i) {
+            sockets.push_back(socket(AF_INET, SOCK_STREAM, 0));
+            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+            if (connect(sockets.back(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+                ADD_FAILURE() << "cannot connect";
+        }
+        sender = std::jthread([this, step, end = Clock::now() + longest](std::stop_token stop) {
+            static constexpr std::string_view Start = "PATCH /v1/users/a/data HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                                      "Content-Length: 100000\r\n\r\n";
+            std::mutex mutex;
+            std::condition_variable_any sleeper;
+            for (std::size_t sent = 0; !stop.stop_requested() && Clock::now() < end; ++sent) {
+                const char byte = sent < Start.size() ? Start[sent] : 'x';
+                for (const int socket : sockets)
+                    send(socket, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+                std::unique_lock lock(mutex);
+                sleeper.wait_for(lock, stop, step, [] { return false; });
+            }
+        });
+    }
+
+    ~Tricklers()
+    {
+        sender.request_stop();
+        sender.join();
+        for (const int socket : sockets)
+            close(socket);
+    }
+
+    /// What the server has sent to the first of them within `patience`, once it has closed it.
+    std::string Answer(Clock::duration patience)
+    {
+        std::string answer;
+        const auto end = Clock::now() + patience;
+        for (pollfd polled{.fd = sockets.front(), .events = POLLIN}; Clock::now() < end;) {
+            if (poll(&polled, 1, 10) != 1)
+                continue;
+            char buffer[4096];
+            const ssize_t received = recv(sockets.front(), buffer, sizeof buffer, 0);
+            if (received <= 0)
+                return answer;
+            answer.append(buffer, received);
+        }
+        return answer;
+    }
+
+private:
+    std::vector<int> sockets;
+    std::jthread sender;
+};
+
 class Server : public testing::Test {
 protected:
     Answer Send(const std::string& method, const std::string& path, const std::string& body,
@@ -39,7 +104,7 @@ protected:
         request.headers = headers;
         request.set_header("Content-Type", "application/json");
         httplib::Client client(server.Url());
-        client.set_read_timeout(std::chrono::minutes(1));
+        client.set_read_timeout(timeout);
         const auto result = client.send(request);
         if (!result)
             return {};
@@ -65,6 +130,7 @@ protected:
 
     json Data(const json& access) { return SendData("GET", access, "").body["data"]; }
 
+    std::chrono::seconds timeout = 1min;
     ServerProcess server;
     json ada = Register(Details("ada")).body;
 };
@@ -178,6 +244,28 @@ TEST_F(Server, GuessingIsSlowedEvenInParallel)
     EXPECT_GE(statuses[401], 5);
     EXPECT_GE(statuses[429], 10);
     EXPECT_EQ(Patch(ada, {{"save", "1"}}), 200) << "whoever is logged in plays on";
+}
+
+TEST_F(Server, SlowSendersDoNotHoldUpOthers)
+{
+    const Tricklers slow(server.Port(), 100, 100ms);
+    std::this_thread::sleep_for(300ms);
+    timeout = 10s;
+    for (int i = 0; i < 3; ++i) {
+        const auto start = Clock::now();
+        EXPECT_EQ(Patch(ada, {{"save", std::to_string(i)}}), 200);
+        EXPECT_LT(Clock::now() - start, 2s);
+    }
+    EXPECT_EQ(Data(ada), (json{{"save", "2"}}));
+}
+
+TEST(ServerDeadline, ARequestThatTakesTooLongIsTurnedAway)
+{
+    ServerProcess server({"--request-seconds", "1"});
+    Tricklers slow(server.Port(), 1, 50ms, 20s);
+    const auto start = Clock::now();
+    EXPECT_TRUE(slow.Answer(10s).starts_with("HTTP/1.1 408 ")) << "closed while it trickles";
+    EXPECT_GE(Clock::now() - start, 900ms);
 }
 
 TEST_F(Server, AnAcknowledgedWriteSurvivesAKill)
