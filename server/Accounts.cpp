@@ -77,17 +77,17 @@ Access Accounts::Register(const Credentials& credentials, const std::string& use
     return Grant(id);
 }
 
-Access Accounts::LogIn(const Credentials& credentials)
+Access Accounts::LogIn(const Credentials& credentials, const std::string& client)
 {
     const auto account = store.Find(credentials.title, credentials.email);
     if (!account)
         throw WrongCredentials();
-    if (const auto wait = throttle.Try(account->id, LoginThrottle::Clock::now()); wait.count() > 0)
+    if (const auto wait = throttle.Try(account->id, client, LoginThrottle::Clock::now()); wait.count() > 0)
         throw Refusal(HttpStatus::TooManyRequests,
                       fmt::format("Too many wrong passwords. Try again in {} s.", wait.count()));
     if (!PasswordMatches(credentials.password, account->passwordHash))
         throw WrongCredentials();
-    throttle.Forgive(account->id);
+    throttle.Forgive(account->id, client);
     return Grant(account->id);
 }
 

@@ -22,7 +22,8 @@ public:
     explicit Accounts(const std::string& databaseFile) : store(databaseFile) {}
 
     Access Register(const Credentials& credentials, const std::string& username);
-    Access LogIn(const Credentials& credentials);
+    /// `client` is the address that the request came from.
+    Access LogIn(const Credentials& credentials, const std::string& client);
     AccountValues Read(const Access& access);
     void Write(const Access& access, const Upload& upload);
 

@@ -93,6 +93,15 @@ Upload ReadUpload(const Request& request)
     return upload;
 }
 
+/// Behind a proxy every request comes from the proxy, and the wrong passwords of one client would hold back all the
+/// others.
+std::string ClientAddress(const Request& request, const std::string& proxy)
+{
+    if (proxy.empty() || request.remote_addr != proxy || !request.has_header("X-Real-IP"))
+        return request.remote_addr;
+    return request.get_header_value("X-Real-IP");
+}
+
 json ToJson(const Access& access)
 {
     return {{"id", access.accountId}, {"token", access.token}};
@@ -139,7 +148,7 @@ void ExplainError(const Request&, Response& response)
 
 } // namespace
 
-void ServeAccounts(httplib::Server& server, Accounts& accounts)
+void ServeAccounts(httplib::Server& server, Accounts& accounts, const std::string& proxy)
 {
     server.set_payload_max_length(limits::BodyBytes);
     // An idle connection would hold a thread, and a refused body must not be read as the next request.
@@ -152,7 +161,7 @@ void ServeAccounts(httplib::Server& server, Accounts& accounts)
                     return ToJson(accounts.Register(ReadCredentials(body), ReadText(body, "username")));
                 }));
     server.Post("/v1/login", Answering([&](const Request& request) {
-                    return ToJson(accounts.LogIn(ReadCredentials(ReadBody(request))));
+                    return ToJson(accounts.LogIn(ReadCredentials(ReadBody(request)), ClientAddress(request, proxy)));
                 }));
     server.Get(DataPath, Answering([&](const Request& request) {
                    return json{{"data", accounts.Read(ReadAccess(request))}};

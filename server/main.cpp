@@ -14,6 +14,7 @@ namespace {
 
 constexpr auto Usage =
     R"(Usage: zendrik-server [--host 127.0.0.1] [--port 8713] [--database FILE] [--request-seconds 30]
+                      [--token-days 30] [--proxy ADDRESS]
 
 Keeps Zendrik's cloud accounts.
 
@@ -21,6 +22,8 @@ Keeps Zendrik's cloud accounts.
   --port NUMBER              the port to listen on; 0 picks a free one
   --database FILE            the SQLite file, made if it is missing (default: zendrik-server.db)
   --request-seconds SECONDS  how long a request may take to arrive, and its answer to leave (default: 30)
+  --token-days DAYS          how long a log-in lasts (default: 30)
+  --proxy ADDRESS            a reverse proxy whose X-Real-IP header names the client
   --help                     shows this text
 )";
 constexpr int BadUsage = 2;
@@ -30,6 +33,7 @@ struct Options {
     std::uint16_t port = 8713;
     std::string database = "zendrik-server.db";
     double requestSeconds = 30;
+    std::string proxy;
 };
 
 bool ReadNumber(std::string_view text, auto& number)
@@ -48,6 +52,8 @@ bool SetOption(Options& options, std::string_view name, std::string_view value)
         options.host = value;
     else if (name == "--database")
         options.database = value;
+    else if (name == "--proxy")
+        options.proxy = value;
     else
         return false;
     return !value.empty();
@@ -106,7 +112,7 @@ void Serve(const Options& options)
     Accounts accounts(options.database);
     HttpServer server({.deadline = std::chrono::milliseconds(static_cast<std::int64_t>(options.requestSeconds * 1000)),
                        .workers = static_cast<int>(std::max(4U, std::thread::hardware_concurrency()))});
-    ServeAccounts(server, accounts);
+    ServeAccounts(server, accounts, options.proxy);
     fmt::print("Listening on {}\n", Bind(server, options));
     std::fflush(stdout);
 

@@ -95,7 +95,7 @@ private:
 class Server : public testing::Test {
 protected:
     Answer Send(const std::string& method, const std::string& path, const std::string& body,
-                const httplib::Headers& headers = {})
+                const httplib::Headers& headers = {}, const std::string& from = "127.0.0.1")
     {
         httplib::Request request;
         request.method = method;
@@ -105,6 +105,7 @@ protected:
         request.set_header("Content-Type", "application/json");
         httplib::Client client(server.Url());
         client.set_read_timeout(timeout);
+        client.set_interface(from);
         const auto result = client.send(request);
         if (!result)
             return {};
@@ -114,7 +115,10 @@ protected:
     }
 
     Answer Register(const json& details) { return Send("POST", "/v1/register", details.dump()); }
-    Answer LogIn(const json& details) { return Send("POST", "/v1/login", details.dump()); }
+    Answer LogIn(const json& details, const std::string& from = "127.0.0.1")
+    {
+        return Send("POST", "/v1/login", details.dump(), {}, from);
+    }
 
     Answer SendData(const std::string& method, const json& access, const std::string& body,
                     httplib::Headers headers = {})
@@ -244,6 +248,32 @@ TEST_F(Server, GuessingIsSlowedEvenInParallel)
     EXPECT_GE(statuses[401], 5);
     EXPECT_GE(statuses[429], 10);
     EXPECT_EQ(Patch(ada, {{"save", "1"}}), 200) << "whoever is logged in plays on";
+}
+
+TEST_F(Server, AStrangerCannotLockTheOwnerOut)
+{
+    const json wrong = Details("ada", {{"password", "a guess"}});
+    for (int i = 0; i < 6; ++i)
+        LogIn(wrong, "127.0.0.2");
+    EXPECT_EQ(LogIn(wrong, "127.0.0.2").status, 429);
+    EXPECT_EQ(LogIn(Details("ada")).status, 200);
+    EXPECT_EQ(LogIn(Details("ada"), "127.0.0.2").status, 429) << "the stranger still waits, password or not";
+}
+
+TEST(ServerBehindAProxy, CountsTheGuessesOfEachClientApart)
+{
+    ServerProcess server({"--proxy", "127.0.0.1"});
+    httplib::Client client(server.Url());
+    const auto logIn = [&](const char* password, const char* from) {
+        const json details{{"title", "zendrik"}, {"email", "ada@example.org"}, {"password", password}};
+        const auto result = client.Post("/v1/login", {{"X-Real-IP", from}}, details.dump(), "application/json");
+        return result ? result->status : 0;
+    };
+    ASSERT_EQ(client.Post("/v1/register", Details("ada").dump(), "application/json")->status, 200);
+    for (int i = 0; i < 6; ++i)
+        logIn("a guess", "198.51.100.1");
+    EXPECT_EQ(logIn("a guess", "198.51.100.1"), 429);
+    EXPECT_EQ(logIn(Password, "198.51.100.2"), 200);
 }
 
 TEST_F(Server, SlowSendersDoNotHoldUpOthers)
