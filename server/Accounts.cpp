@@ -112,12 +112,19 @@ Access Accounts::Grant(const std::string& accountId)
     return {.accountId = accountId, .token = token};
 }
 
+void Accounts::LogOut(const std::string& token)
+{
+    store.EndToken(HashToken(token));
+}
+
 void Accounts::Authorize(const Access& access)
 {
-    const auto owner = store.TokenOwner(HashToken(access.token));
-    if (!owner)
+    const auto token = store.FindToken(HashToken(access.token));
+    if (!token)
         throw Refusal(HttpStatus::Unauthorized, "You are not logged in.");
-    if (*owner != access.accountId)
+    if (token->expired)
+        throw Refusal(HttpStatus::Unauthorized, "Your log-in has expired. Log in again.");
+    if (token->owner != access.accountId)
         throw Refusal(HttpStatus::Forbidden, "That is not your account.");
 }
 

@@ -60,11 +60,16 @@ Credentials ReadCredentials(const json& body)
     return {.title = ReadText(body, "title"), .email = ReadText(body, "email"), .password = ReadText(body, "password")};
 }
 
-Access ReadAccess(const Request& request)
+std::string ReadToken(const Request& request)
 {
     constexpr std::string_view Scheme = "Bearer ";
     const std::string header = request.get_header_value("Authorization");
-    return {.accountId = request.matches[1], .token = header.starts_with(Scheme) ? header.substr(Scheme.size()) : ""};
+    return header.starts_with(Scheme) ? header.substr(Scheme.size()) : "";
+}
+
+Access ReadAccess(const Request& request)
+{
+    return {.accountId = request.matches[1], .token = ReadToken(request)};
 }
 
 std::optional<std::int64_t> ReadUploadNumber(const Request& request)
@@ -162,6 +167,10 @@ void ServeAccounts(httplib::Server& server, Accounts& accounts, const std::strin
                 }));
     server.Post("/v1/login", Answering([&](const Request& request) {
                     return ToJson(accounts.LogIn(ReadCredentials(ReadBody(request)), ClientAddress(request, proxy)));
+                }));
+    server.Post("/v1/logout", Answering([&](const Request& request) {
+                    accounts.LogOut(ReadToken(request));
+                    return json::object();
                 }));
     server.Get(DataPath, Answering([&](const Request& request) {
                    return json{{"data", accounts.Read(ReadAccess(request))}};

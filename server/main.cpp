@@ -33,6 +33,7 @@ struct Options {
     std::uint16_t port = 8713;
     std::string database = "zendrik-server.db";
     double requestSeconds = 30;
+    double tokenDays = 30;
     std::string proxy;
 };
 
@@ -48,6 +49,8 @@ bool SetOption(Options& options, std::string_view name, std::string_view value)
         return ReadNumber(value, options.port);
     if (name == "--request-seconds")
         return ReadNumber(value, options.requestSeconds) && options.requestSeconds > 0 && options.requestSeconds < 1e6;
+    if (name == "--token-days")
+        return ReadNumber(value, options.tokenDays) && options.tokenDays > 0 && options.tokenDays < 1e6;
     if (name == "--host")
         options.host = value;
     else if (name == "--database")
@@ -109,7 +112,7 @@ sigset_t BlockStopSignals()
 void Serve(const Options& options)
 {
     const sigset_t stopSignals = BlockStopSignals();
-    Accounts accounts(options.database);
+    Accounts accounts(options.database, options.tokenDays);
     HttpServer server({.deadline = std::chrono::milliseconds(static_cast<std::int64_t>(options.requestSeconds * 1000)),
                        .workers = static_cast<int>(std::max(4U, std::thread::hardware_concurrency()))});
     ServeAccounts(server, accounts, options.proxy);

@@ -1,3 +1,4 @@
+#include "server/Database.h"
 #include "server/Limits.h"
 #include "support/ServerProcess.h"
 
@@ -133,6 +134,12 @@ protected:
     }
 
     json Data(const json& access) { return SendData("GET", access, "").body["data"]; }
+    int DataStatus(const json& access) { return SendData("GET", access, "").status; }
+
+    int LogOut(const json& access)
+    {
+        return Send("POST", "/v1/logout", "{}", {{"Authorization", "Bearer " + access.value("token", "")}}).status;
+    }
 
     std::chrono::seconds timeout = 1min;
     ServerProcess server;
@@ -214,6 +221,50 @@ TEST_F(Server, APatchIsAppliedWholeOrNotAtAll)
     EXPECT_TRUE(Data(ada) == before);
 
     EXPECT_EQ(Patch(ada, {{"a", large}, {"b", nullptr}}), 200) << "only the outcome has to fit";
+}
+
+TEST_F(Server, ALogOutEndsThatTokenAlone)
+{
+    const json second = LogIn(Details("ada")).body;
+    EXPECT_EQ(LogOut(ada), 200);
+    EXPECT_EQ(DataStatus(ada), 401);
+    EXPECT_EQ(Patch(ada, {{"save", "1"}}), 401);
+    EXPECT_EQ(Patch(second, {{"save", "2"}}), 200);
+    EXPECT_EQ(LogOut(ada), 200) << "it has ended either way";
+    EXPECT_EQ(LogOut(json::object()), 200);
+    EXPECT_EQ(Data(second), (json{{"save", "2"}}));
+}
+
+TEST_F(Server, TheLogInsOfAnEarlierDatabaseStay)
+{
+    server.Kill();
+    Database(server.Folder() + "/accounts.db")
+        .RunScript("DROP INDEX tokens_by_age; ALTER TABLE tokens DROP COLUMN created");
+    server.Restart();
+    EXPECT_EQ(Patch(ada, {{"save", "1"}}), 200);
+    EXPECT_EQ(Data(LogIn(Details("ada")).body), (json{{"save", "1"}}));
+}
+
+TEST(ServerTokens, ExpireAfterTheirTime)
+{
+    constexpr double Days = 3.0 / (24 * 60 * 60);
+    ServerProcess server({"--token-days", std::to_string(Days)});
+    httplib::Client client(server.Url());
+    const auto dataStatus = [&](const json& access) {
+        const auto result = client.Get("/v1/users/" + access["id"].get<std::string>() + "/data",
+                                       {{"Authorization", "Bearer " + access["token"].get<std::string>()}});
+        return result ? std::pair(result->status, result->body) : std::pair(0, std::string());
+    };
+    const json ada = json::parse(client.Post("/v1/register", Details("ada").dump(), "application/json")->body);
+    const auto registered = Clock::now();
+    EXPECT_EQ(dataStatus(ada).first, 200);
+    std::this_thread::sleep_until(registered + 3500ms);
+
+    const auto [status, body] = dataStatus(ada);
+    EXPECT_EQ(status, 401);
+    EXPECT_NE(body.find("expired"), std::string::npos) << body;
+    const json again = json::parse(client.Post("/v1/login", Details("ada").dump(), "application/json")->body);
+    EXPECT_EQ(dataStatus(again).first, 200);
 }
 
 TEST_F(Server, RefusesMalformedAndUnboundedRequests)
