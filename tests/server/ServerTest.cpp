@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <future>
 #include <gtest/gtest.h>
@@ -36,18 +37,42 @@ json Details(const std::string& name, const json& changes = json::object())
     return details;
 }
 
+int Connect(int port)
+{
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        ADD_FAILURE() << "cannot connect";
+    return connection;
+}
+
+/// What the server sends within `patience`, until it closes the connection or, if given, sends `until`.
+std::string Receive(int connection, Clock::duration patience, std::string_view until = {})
+{
+    std::string answer;
+    const auto end = Clock::now() + patience;
+    for (pollfd polled{.fd = connection, .events = POLLIN}; Clock::now() < end;) {
+        if (poll(&polled, 1, 10) != 1)
+            continue;
+        char buffer[4096];
+        const ssize_t received = recv(connection, buffer, sizeof buffer, 0);
+        if (received <= 0)
+            break;
+        answer.append(buffer, received);
+        if (!until.empty() && answer.ends_with(until))
+            break;
+    }
+    return answer;
+}
+
 /// Connections to the server on loopback that send the start of a request one byte at a time, until they are
 /// destroyed or at most for `longest`.
 class Tricklers {
 public:
     Tricklers(int port, int count, Clock::duration step, Clock::duration longest = 30s)
     {
-        for (int i = 0; i < count; ++i) {
-            sockets.push_back(socket(AF_INET, SOCK_STREAM, 0));
-            sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-            if (connect(sockets.back(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-                ADD_FAILURE() << "cannot connect";
-        }
+        for (int i = 0; i < count; ++i)
+            sockets.push_back(Connect(port));
         sender = std::jthread([this, step, end = Clock::now() + longest](std::stop_token stop) {
             static constexpr std::string_view Start = "PATCH /v1/users/a/data HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                                       "Content-Length: 100000\r\n\r\n";
@@ -72,21 +97,7 @@ public:
     }
 
     /// What the server has sent to the first of them within `patience`, once it has closed it.
-    std::string Answer(Clock::duration patience)
-    {
-        std::string answer;
-        const auto end = Clock::now() + patience;
-        for (pollfd polled{.fd = sockets.front(), .events = POLLIN}; Clock::now() < end;) {
-            if (poll(&polled, 1, 10) != 1)
-                continue;
-            char buffer[4096];
-            const ssize_t received = recv(sockets.front(), buffer, sizeof buffer, 0);
-            if (received <= 0)
-                return answer;
-            answer.append(buffer, received);
-        }
-        return answer;
-    }
+    std::string Answer(Clock::duration patience) { return Receive(sockets.front(), patience); }
 
 private:
     std::vector<int> sockets;
@@ -347,6 +358,23 @@ TEST(ServerDeadline, ARequestThatTakesTooLongIsTurnedAway)
     const auto start = Clock::now();
     EXPECT_TRUE(slow.Answer(10s).starts_with("HTTP/1.1 408 ")) << "closed while it trickles";
     EXPECT_GE(Clock::now() - start, 900ms);
+}
+
+TEST_F(Server, ABodyThatWaitsToBeAskedForIsAskedForOnce)
+{
+    constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
+    const std::string body = json{{"data", {{"save", "1"}}}}.dump();
+    const int connection = Connect(server.Port());
+    const std::string headers = fmt::format("PATCH /v1/users/{}/data HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                            "Authorization: Bearer {}\r\nExpect: 100-continue\r\n"
+                                            "Content-Length: {}\r\n\r\n",
+                                            ada["id"].get<std::string>(), ada["token"].get<std::string>(), body.size());
+    send(connection, headers.data(), headers.size(), MSG_NOSIGNAL);
+    EXPECT_EQ(Receive(connection, 10s, Continue), Continue);
+    send(connection, body.data(), body.size(), MSG_NOSIGNAL);
+    EXPECT_TRUE(Receive(connection, 10s).starts_with("HTTP/1.1 200 OK"));
+    close(connection);
+    EXPECT_EQ(Data(ada), (json{{"save", "1"}}));
 }
 
 TEST_F(Server, AnAcknowledgedWriteSurvivesAKill)
