@@ -19,7 +19,8 @@ constexpr auto Schema = R"(
         hash        TEXT PRIMARY KEY,
         account     TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
         last_used   REAL NOT NULL DEFAULT (julianday()),
-        last_upload INTEGER NOT NULL DEFAULT 0);
+        last_upload INTEGER NOT NULL DEFAULT 0,
+        created     REAL NOT NULL DEFAULT (julianday()));
     CREATE INDEX IF NOT EXISTS tokens_by_account ON tokens (account);
     CREATE TABLE IF NOT EXISTS data (
         account TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
@@ -28,11 +29,22 @@ constexpr auto Schema = R"(
         PRIMARY KEY (account, key));
 )";
 
+/// A database of an earlier build has no creation time for its tokens: they count from their last use.
+constexpr auto AddCreationTimes = R"(
+    ALTER TABLE tokens ADD COLUMN created REAL NOT NULL DEFAULT 0;
+    UPDATE tokens SET created = last_used;
+)";
+
 } // namespace
 
-AccountStore::AccountStore(const std::string& file) : database(file)
+AccountStore::AccountStore(const std::string& file, double tokenDays) : database(file), tokenDays(tokenDays)
 {
-    database.RunScript(Schema);
+    database.Transact([&] {
+        database.RunScript(Schema);
+        if (database.Run("SELECT 1 FROM pragma_table_info('tokens') WHERE name = 'created'", {}).empty())
+            database.RunScript(AddCreationTimes);
+        database.RunScript("CREATE INDEX IF NOT EXISTS tokens_by_age ON tokens (created)");
+    });
 }
 
 void AccountStore::Add(const Account& account)
@@ -63,18 +75,30 @@ void AccountStore::AddToken(const std::string& accountId, const std::string& tok
 {
     const std::scoped_lock lock(mutex);
     database.Transact([&] {
+        database.Run("DELETE FROM tokens WHERE created <= julianday() - ?", {tokenDays});
         database.Run("DELETE FROM tokens WHERE hash IN "
                      "(SELECT hash FROM tokens WHERE account = ? ORDER BY last_used DESC LIMIT -1 OFFSET ?)",
                      {accountId, limits::TokensPerAccount - 1});
-        database.Run("INSERT INTO tokens (hash, account) VALUES (?, ?)", {tokenHash, accountId});
+        // Not by the column's default: in a database of an earlier build that is 0.
+        database.Run("INSERT INTO tokens (hash, account, created) VALUES (?, ?, julianday())", {tokenHash, accountId});
     });
 }
 
-std::optional<std::string> AccountStore::TokenOwner(const std::string& tokenHash)
+std::optional<AccountStore::TokenRecord> AccountStore::FindToken(const std::string& tokenHash)
+{
+    enum Column { Account, Expired };
+    const std::scoped_lock lock(mutex);
+    const auto rows =
+        database.Run("SELECT account, created <= julianday() - ? FROM tokens WHERE hash = ?", {tokenDays, tokenHash});
+    if (rows.empty())
+        return std::nullopt;
+    return TokenRecord{.owner = rows.front()[Account], .expired = rows.front()[Expired] != "0"};
+}
+
+void AccountStore::EndToken(const std::string& tokenHash)
 {
     const std::scoped_lock lock(mutex);
-    const auto rows = database.Run("SELECT account FROM tokens WHERE hash = ?", {tokenHash});
-    return rows.empty() ? std::nullopt : std::optional(rows.front().front());
+    database.Run("DELETE FROM tokens WHERE hash = ?", {tokenHash});
 }
 
 AccountValues AccountStore::Values(const std::string& accountId)

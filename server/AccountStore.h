@@ -26,15 +26,21 @@ struct Upload {
 /// All that is kept on disk. Safe to use from several threads; a change is synced before its call returns.
 class AccountStore {
 public:
-    explicit AccountStore(const std::string& file);
+    /// A token lasts `tokenDays` from the log-in that made it.
+    AccountStore(const std::string& file, double tokenDays);
 
     /// Refuses an e-mail or a user name that the title already has.
     void Add(const Account& account);
     std::optional<Account> Find(const std::string& title, const std::string& email);
 
-    /// Beyond the limit, the account's longest unused token ends.
+    /// Beyond the limit, the account's longest unused token ends; so do all tokens that have expired.
     void AddToken(const std::string& accountId, const std::string& tokenHash);
-    std::optional<std::string> TokenOwner(const std::string& tokenHash);
+    struct TokenRecord {
+        std::string owner;
+        bool expired = false;
+    };
+    std::optional<TokenRecord> FindToken(const std::string& tokenHash);
+    void EndToken(const std::string& tokenHash);
 
     AccountValues Values(const std::string& accountId);
     /// Refuses an upload that was overtaken by a later one, or that overfills the account.
@@ -46,6 +52,7 @@ private:
 
     std::mutex mutex;
     Database database;
+    double tokenDays;
 };
 
 } // namespace zendrik

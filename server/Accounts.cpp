@@ -77,17 +77,17 @@ Access Accounts::Register(const Credentials& credentials, const std::string& use
     return Grant(id);
 }
 
-Access Accounts::LogIn(const Credentials& credentials)
+Access Accounts::LogIn(const Credentials& credentials, const std::string& client)
 {
     const auto account = store.Find(credentials.title, credentials.email);
     if (!account)
         throw WrongCredentials();
-    if (const auto wait = throttle.Try(account->id, LoginThrottle::Clock::now()); wait.count() > 0)
+    if (const auto wait = throttle.Try(account->id, client, LoginThrottle::Clock::now()); wait.count() > 0)
         throw Refusal(HttpStatus::TooManyRequests,
                       fmt::format("Too many wrong passwords. Try again in {} s.", wait.count()));
     if (!PasswordMatches(credentials.password, account->passwordHash))
         throw WrongCredentials();
-    throttle.Forgive(account->id);
+    throttle.Forgive(account->id, client);
     return Grant(account->id);
 }
 
@@ -112,12 +112,19 @@ Access Accounts::Grant(const std::string& accountId)
     return {.accountId = accountId, .token = token};
 }
 
+void Accounts::LogOut(const std::string& token)
+{
+    store.EndToken(HashToken(token));
+}
+
 void Accounts::Authorize(const Access& access)
 {
-    const auto owner = store.TokenOwner(HashToken(access.token));
-    if (!owner)
+    const auto token = store.FindToken(HashToken(access.token));
+    if (!token)
         throw Refusal(HttpStatus::Unauthorized, "You are not logged in.");
-    if (*owner != access.accountId)
+    if (token->expired)
+        throw Refusal(HttpStatus::Unauthorized, "Your log-in has expired. Log in again.");
+    if (token->owner != access.accountId)
         throw Refusal(HttpStatus::Forbidden, "That is not your account.");
 }
 

@@ -19,12 +19,16 @@ struct Access {
 /// Who may do what. Safe to use from several threads; what is not allowed throws a Refusal.
 class Accounts {
 public:
-    explicit Accounts(const std::string& databaseFile) : store(databaseFile) {}
+    /// A log-in lasts `tokenDays`.
+    explicit Accounts(const std::string& databaseFile, double tokenDays = 30) : store(databaseFile, tokenDays) {}
 
     Access Register(const Credentials& credentials, const std::string& username);
-    Access LogIn(const Credentials& credentials);
+    /// `client` is the address that the request came from.
+    Access LogIn(const Credentials& credentials, const std::string& client);
     AccountValues Read(const Access& access);
     void Write(const Access& access, const Upload& upload);
+    /// Ends the token, if it is one.
+    void LogOut(const std::string& token);
 
 private:
     Access Grant(const std::string& accountId);

@@ -24,6 +24,8 @@ int Bind(sqlite3_stmt* statement, int index, const Database::Parameter& paramete
 {
     if (const auto* text = std::get_if<std::string_view>(&parameter))
         return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (const auto* number = std::get_if<double>(&parameter))
+        return sqlite3_bind_double(statement, index, *number);
     return sqlite3_bind_int64(statement, index, std::get<std::int64_t>(parameter));
 }
 

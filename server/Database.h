@@ -15,7 +15,7 @@ namespace zendrik {
 /// An SQLite connection, for one thread at a time. Failures throw std::runtime_error.
 class Database {
 public:
-    using Parameter = std::variant<std::string_view, std::int64_t>;
+    using Parameter = std::variant<std::string_view, std::int64_t, double>;
     using Row = std::vector<std::string>;
 
     /// A new file is readable by its owner alone.

@@ -60,11 +60,16 @@ Credentials ReadCredentials(const json& body)
     return {.title = ReadText(body, "title"), .email = ReadText(body, "email"), .password = ReadText(body, "password")};
 }
 
-Access ReadAccess(const Request& request)
+std::string ReadToken(const Request& request)
 {
     constexpr std::string_view Scheme = "Bearer ";
     const std::string header = request.get_header_value("Authorization");
-    return {.accountId = request.matches[1], .token = header.starts_with(Scheme) ? header.substr(Scheme.size()) : ""};
+    return header.starts_with(Scheme) ? header.substr(Scheme.size()) : "";
+}
+
+Access ReadAccess(const Request& request)
+{
+    return {.accountId = request.matches[1], .token = ReadToken(request)};
 }
 
 std::optional<std::int64_t> ReadUploadNumber(const Request& request)
@@ -91,6 +96,15 @@ Upload ReadUpload(const Request& request)
         upload.changes[key] = value.is_null() ? std::nullopt : std::optional(value.get<std::string>());
     }
     return upload;
+}
+
+/// Behind a proxy every request comes from the proxy, and the wrong passwords of one client would hold back all the
+/// others.
+std::string ClientAddress(const Request& request, const std::string& proxy)
+{
+    if (proxy.empty() || request.remote_addr != proxy || !request.has_header("X-Real-IP"))
+        return request.remote_addr;
+    return request.get_header_value("X-Real-IP");
 }
 
 json ToJson(const Access& access)
@@ -139,7 +153,7 @@ void ExplainError(const Request&, Response& response)
 
 } // namespace
 
-void ServeAccounts(httplib::Server& server, Accounts& accounts)
+void ServeAccounts(httplib::Server& server, Accounts& accounts, const std::string& proxy)
 {
     server.set_payload_max_length(limits::BodyBytes);
     // An idle connection would hold a thread, and a refused body must not be read as the next request.
@@ -152,7 +166,11 @@ void ServeAccounts(httplib::Server& server, Accounts& accounts)
                     return ToJson(accounts.Register(ReadCredentials(body), ReadText(body, "username")));
                 }));
     server.Post("/v1/login", Answering([&](const Request& request) {
-                    return ToJson(accounts.LogIn(ReadCredentials(ReadBody(request))));
+                    return ToJson(accounts.LogIn(ReadCredentials(ReadBody(request)), ClientAddress(request, proxy)));
+                }));
+    server.Post("/v1/logout", Answering([&](const Request& request) {
+                    accounts.LogOut(ReadToken(request));
+                    return json::object();
                 }));
     server.Get(DataPath, Answering([&](const Request& request) {
                    return json{{"data", accounts.Read(ReadAccess(request))}};

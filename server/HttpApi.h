@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace httplib {
 class Server;
 }
@@ -8,7 +10,8 @@ namespace zendrik {
 
 class Accounts;
 
-/// Makes `server` answer the calls that README.md describes.
-void ServeAccounts(httplib::Server& server, Accounts& accounts);
+/// Makes `server` answer the calls that README.md describes. A request from `proxy`, if that is not empty, is taken to
+/// come from the address that its X-Real-IP header names.
+void ServeAccounts(httplib::Server& server, Accounts& accounts, const std::string& proxy = {});
 
 } // namespace zendrik

@@ -1,5 +1,6 @@
 #include "server/Accounts.h"
 #include "server/HttpApi.h"
+#include "server/HttpServer.h"
 
 #include <charconv>
 #include <csignal>
@@ -11,14 +12,19 @@
 namespace zendrik {
 namespace {
 
-constexpr auto Usage = R"(Usage: zendrik-server [--host 127.0.0.1] [--port 8713] [--database FILE]
+constexpr auto Usage =
+    R"(Usage: zendrik-server [--host 127.0.0.1] [--port 8713] [--database FILE] [--request-seconds 30]
+                      [--token-days 30] [--proxy ADDRESS]
 
 Keeps Zendrik's cloud accounts.
 
-  --host ADDRESS   the address to listen on
-  --port NUMBER    the port to listen on; 0 picks a free one
-  --database FILE  the SQLite file, made if it is missing (default: zendrik-server.db)
-  --help           shows this text
+  --host ADDRESS             the address to listen on
+  --port NUMBER              the port to listen on; 0 picks a free one
+  --database FILE            the SQLite file, made if it is missing (default: zendrik-server.db)
+  --request-seconds SECONDS  how long a request may take to arrive, and its answer to leave (default: 30)
+  --token-days DAYS          how long a log-in lasts (default: 30)
+  --proxy ADDRESS            a reverse proxy whose X-Real-IP header names the client
+  --help                     shows this text
 )";
 constexpr int BadUsage = 2;
 
@@ -26,18 +32,31 @@ struct Options {
     std::string host = "127.0.0.1";
     std::uint16_t port = 8713;
     std::string database = "zendrik-server.db";
+    double requestSeconds = 30;
+    double tokenDays = 30;
+    std::string proxy;
 };
+
+bool ReadNumber(std::string_view text, auto& number)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size();
+}
 
 bool SetOption(Options& options, std::string_view name, std::string_view value)
 {
-    if (name == "--port") {
-        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), options.port);
-        return error == std::errc() && end == value.data() + value.size();
-    }
+    if (name == "--port")
+        return ReadNumber(value, options.port);
+    if (name == "--request-seconds")
+        return ReadNumber(value, options.requestSeconds) && options.requestSeconds > 0 && options.requestSeconds < 1e6;
+    if (name == "--token-days")
+        return ReadNumber(value, options.tokenDays) && options.tokenDays > 0 && options.tokenDays < 1e6;
     if (name == "--host")
         options.host = value;
     else if (name == "--database")
         options.database = value;
+    else if (name == "--proxy")
+        options.proxy = value;
     else
         return false;
     return !value.empty();
@@ -93,9 +112,10 @@ sigset_t BlockStopSignals()
 void Serve(const Options& options)
 {
     const sigset_t stopSignals = BlockStopSignals();
-    Accounts accounts(options.database);
-    httplib::Server server;
-    ServeAccounts(server, accounts);
+    Accounts accounts(options.database, options.tokenDays);
+    HttpServer server({.deadline = std::chrono::milliseconds(static_cast<std::int64_t>(options.requestSeconds * 1000)),
+                       .workers = static_cast<int>(std::max(4U, std::thread::hardware_concurrency()))});
+    ServeAccounts(server, accounts, options.proxy);
     fmt::print("Listening on {}\n", Bind(server, options));
     std::fflush(stdout);
 

@@ -34,7 +34,8 @@ public:
     virtual void GetUserData(const std::string& accountId, OnValues, OnError) = 0;
     /// Changes the account that is logged in now, whole or not at all.
     virtual void UpdateUserData(const CloudChanges&, OnUpdated, OnError) = 0;
-    /// Forgets the token. Uploads already asked for still go out, but no earlier request is answered any more.
+    /// Forgets the token at once, and ends it on the server once the uploads already asked for have gone out. No
+    /// earlier request is answered any more, and nothing waits for the server's answer.
     virtual void LogOut() = 0;
 
     virtual bool Busy() const = 0;

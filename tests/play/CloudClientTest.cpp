@@ -1,5 +1,6 @@
 #include "platform/qt/QtCloudService.h"
 #include "platform/qt/QtHttpClient.h"
+#include "server/Database.h"
 #include "support/ServerProcess.h"
 
 #include <QTcpServer>
@@ -93,6 +94,11 @@ protected:
         return values;
     }
 
+    int Tokens() const
+    {
+        return std::stoi(Database(server.Folder() + "/accounts.db").Run("SELECT count(*) FROM tokens", {})[0][0]);
+    }
+
     ServerProcess server;
     QtCloudService cloud{server.Url(), "zendrik"};
     std::string id;
@@ -153,6 +159,17 @@ TEST_F(CloudClient, LoggingOutLetsTheLastSaveThroughAndNothingElse)
 
     EXPECT_THAT(outcomes, ElementsAre("2 failed"));
     EXPECT_EQ(SeenFromAnotherDevice(), (CloudValues{{"save", "1"}}));
+}
+
+TEST_F(CloudClient, LoggingOutEndsTheTokenOnTheServerOnceTheSavesAreIn)
+{
+    ASSERT_EQ(Tokens(), 1);
+    Upload("1");
+    Upload("2");
+    cloud.LogOut();
+    cloud.Finish(Patience);
+    EXPECT_EQ(Tokens(), 0);
+    EXPECT_EQ(SeenFromAnotherDevice(), (CloudValues{{"save", "2"}}));
 }
 
 TEST(CloudSafety, PlainHttpStaysOnThisMachine)

@@ -2,6 +2,7 @@
 #include "persistence/MainMenu.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveSystem.h"
+#include "server/Database.h"
 #include "support/PlayTest.h"
 #include "support/ServerProcess.h"
 
@@ -57,6 +58,19 @@ protected:
         driver->Wait(11);
     }
 
+    int Tokens() const
+    {
+        return std::stoi(Database(server.Folder() + "/accounts.db").Run("SELECT count(*) FROM tokens", {})[0][0]);
+    }
+
+    void LogOut()
+    {
+        while (!driver->app.menu->PopUps().empty())
+            driver->Tap("Close");
+        driver->Tap("Log Out");
+        driver->Wait(0.1);
+    }
+
     ServerProcess server;
     QTemporaryDir secondDevice;
 };
@@ -84,6 +98,26 @@ TEST_F(CloudPlay, AGameGoesOnFromAnotherDeviceWithTheRightPasswordOnly)
             EXPECT_FALSE(file.readAll().contains(Password)) << file.fileName().toStdString();
         }
     }
+}
+
+TEST_F(CloudPlay, LoggingOutEndsTheLogInOnTheServerAndHereEvenWithoutIt)
+{
+    LogInOn(folder, Password);
+    ASSERT_EQ(Tokens(), 1);
+    LogOut();
+    EXPECT_EQ(Tokens(), 0);
+    EXPECT_THAT(driver->Texts(), Not(Shows("Play Cloud Save")));
+
+    LogInOn(folder, Password);
+    ASSERT_THAT(driver->Texts(), Shows("Play Cloud Save"));
+    server.Kill();
+    LogOut();
+    if (const std::string pictures = qgetenv("ZENDRIK_PICTURES").toStdString(); !pictures.empty())
+        driver->Shot(pictures + "/logged-out-offline.png");
+    EXPECT_THAT(driver->Texts(), Not(Shows("Play Cloud Save")));
+    EXPECT_FALSE(driver->app.saveSystem->SaveExists(SavePaths::PlayfabFile));
+    server.Restart();
+    EXPECT_EQ(Tokens(), 1) << "that one waits for its time to run out";
 }
 
 TEST_F(CloudPlay, TheFormStillTakesItsKeysOnceTheErrorsAreClosed)

@@ -7,24 +7,40 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr auto Stranger = "192.0.2.7";
+
 TEST(LoginThrottle, TheWaitDoublesToACapUntilThePasswordIsRight)
 {
     LoginThrottle throttle;
     auto now = LoginThrottle::Clock::now();
     for (int i = 0; i < 5; ++i)
-        ASSERT_EQ(throttle.Try("ada", now), 0s);
+        ASSERT_EQ(throttle.Try("ada", Stranger, now), 0s);
 
     for (const auto wait : {2s, 4s, 8s, 16s, 32s, 64s, 128s, 256s, 300s, 300s}) {
-        EXPECT_EQ(throttle.Try("ada", now), wait);
-        EXPECT_EQ(throttle.Try("ada", now + wait - 1ms), 1s);
+        EXPECT_EQ(throttle.Try("ada", Stranger, now), wait);
+        EXPECT_EQ(throttle.Try("ada", Stranger, now + wait - 1ms), 1s);
         now += wait;
-        EXPECT_EQ(throttle.Try("ada", now), 0s);
+        EXPECT_EQ(throttle.Try("ada", Stranger, now), 0s);
     }
-    EXPECT_EQ(throttle.Try("bob", now), 0s);
+    EXPECT_EQ(throttle.Try("bob", Stranger, now), 0s);
 
-    throttle.Forgive("ada");
-    EXPECT_EQ(throttle.Try("ada", now), 0s);
-    EXPECT_EQ(throttle.Try("ada", now), 0s);
+    throttle.Forgive("ada", Stranger);
+    EXPECT_EQ(throttle.Try("ada", Stranger, now), 0s);
+    EXPECT_EQ(throttle.Try("ada", Stranger, now), 0s);
+}
+
+TEST(LoginThrottle, AStrangersGuessesHoldBackNoOtherClient)
+{
+    LoginThrottle throttle;
+    auto now = LoginThrottle::Clock::now();
+    for (int i = 0; i < 6; ++i)
+        throttle.Try("ada", "2001:db8:1:2:3:4:5:6", now);
+    EXPECT_GT(throttle.Try("ada", "2001:db8:1:2:ffff::1", now), 0s) << "the same /64 network";
+    for (const char* owner : {"198.51.100.1", "2001:db8:1:3::1", "::ffff:192.0.2.8"})
+        EXPECT_EQ(throttle.Try("ada", owner, now), 0s) << owner;
+
+    now += LoginThrottle::Memory + 2min;
+    EXPECT_EQ(throttle.Try("ada", "2001:db8:1:2::1", now), 0s) << "forgotten after a quiet hour";
 }
 
 } // namespace

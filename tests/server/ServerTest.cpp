@@ -1,17 +1,27 @@
+#include "server/Database.h"
 #include "server/Limits.h"
 #include "support/ServerProcess.h"
 
+#include <arpa/inet.h>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <future>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace zendrik {
 namespace {
 
 using nlohmann::json;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 constexpr auto Password = "correct horse";
 
@@ -27,10 +37,77 @@ json Details(const std::string& name, const json& changes = json::object())
     return details;
 }
 
+int Connect(int port)
+{
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        ADD_FAILURE() << "cannot connect";
+    return connection;
+}
+
+/// What the server sends within `patience`, until it closes the connection or, if given, sends `until`.
+std::string Receive(int connection, Clock::duration patience, std::string_view until = {})
+{
+    std::string answer;
+    const auto end = Clock::now() + patience;
+    for (pollfd polled{.fd = connection, .events = POLLIN}; Clock::now() < end;) {
+        if (poll(&polled, 1, 10) != 1)
+            continue;
+        char buffer[4096];
+        const ssize_t received = recv(connection, buffer, sizeof buffer, 0);
+        if (received <= 0)
+            break;
+        answer.append(buffer, received);
+        if (!until.empty() && answer.ends_with(until))
+            break;
+    }
+    return answer;
+}
+
+/// Connections to the server on loopback that send the start of a request one byte at a time, until they are
+/// destroyed or at most for `longest`.
+class Tricklers {
+public:
+    Tricklers(int port, int count, Clock::duration step, Clock::duration longest = 30s)
+    {
+        for (int i = 0; i < count; ++i)
+            sockets.push_back(Connect(port));
+        sender = std::jthread([this, step, end = Clock::now() + longest](std::stop_token stop) {
+            static constexpr std::string_view Start = "PATCH /v1/users/a/data HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                                      "Content-Length: 100000\r\n\r\n";
+            std::mutex mutex;
+            std::condition_variable_any sleeper;
+            for (std::size_t sent = 0; !stop.stop_requested() && Clock::now() < end; ++sent) {
+                const char byte = sent < Start.size() ? Start[sent] : 'x';
+                for (const int socket : sockets)
+                    send(socket, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+                std::unique_lock lock(mutex);
+                sleeper.wait_for(lock, stop, step, [] { return false; });
+            }
+        });
+    }
+
+    ~Tricklers()
+    {
+        sender.request_stop();
+        sender.join();
+        for (const int socket : sockets)
+            close(socket);
+    }
+
+    /// What the server has sent to the first of them within `patience`, once it has closed it.
+    std::string Answer(Clock::duration patience) { return Receive(sockets.front(), patience); }
+
+private:
+    std::vector<int> sockets;
+    std::jthread sender;
+};
+
 class Server : public testing::Test {
 protected:
     Answer Send(const std::string& method, const std::string& path, const std::string& body,
-                const httplib::Headers& headers = {})
+                const httplib::Headers& headers = {}, const std::string& from = "127.0.0.1")
     {
         httplib::Request request;
         request.method = method;
@@ -39,7 +116,8 @@ protected:
         request.headers = headers;
         request.set_header("Content-Type", "application/json");
         httplib::Client client(server.Url());
-        client.set_read_timeout(std::chrono::minutes(1));
+        client.set_read_timeout(timeout);
+        client.set_interface(from);
         const auto result = client.send(request);
         if (!result)
             return {};
@@ -49,7 +127,10 @@ protected:
     }
 
     Answer Register(const json& details) { return Send("POST", "/v1/register", details.dump()); }
-    Answer LogIn(const json& details) { return Send("POST", "/v1/login", details.dump()); }
+    Answer LogIn(const json& details, const std::string& from = "127.0.0.1")
+    {
+        return Send("POST", "/v1/login", details.dump(), {}, from);
+    }
 
     Answer SendData(const std::string& method, const json& access, const std::string& body,
                     httplib::Headers headers = {})
@@ -64,7 +145,14 @@ protected:
     }
 
     json Data(const json& access) { return SendData("GET", access, "").body["data"]; }
+    int DataStatus(const json& access) { return SendData("GET", access, "").status; }
 
+    int LogOut(const json& access)
+    {
+        return Send("POST", "/v1/logout", "{}", {{"Authorization", "Bearer " + access.value("token", "")}}).status;
+    }
+
+    std::chrono::seconds timeout = 1min;
     ServerProcess server;
     json ada = Register(Details("ada")).body;
 };
@@ -146,6 +234,50 @@ TEST_F(Server, APatchIsAppliedWholeOrNotAtAll)
     EXPECT_EQ(Patch(ada, {{"a", large}, {"b", nullptr}}), 200) << "only the outcome has to fit";
 }
 
+TEST_F(Server, ALogOutEndsThatTokenAlone)
+{
+    const json second = LogIn(Details("ada")).body;
+    EXPECT_EQ(LogOut(ada), 200);
+    EXPECT_EQ(DataStatus(ada), 401);
+    EXPECT_EQ(Patch(ada, {{"save", "1"}}), 401);
+    EXPECT_EQ(Patch(second, {{"save", "2"}}), 200);
+    EXPECT_EQ(LogOut(ada), 200) << "it has ended either way";
+    EXPECT_EQ(LogOut(json::object()), 200);
+    EXPECT_EQ(Data(second), (json{{"save", "2"}}));
+}
+
+TEST_F(Server, TheLogInsOfAnEarlierDatabaseStay)
+{
+    server.Kill();
+    Database(server.Folder() + "/accounts.db")
+        .RunScript("DROP INDEX tokens_by_age; ALTER TABLE tokens DROP COLUMN created");
+    server.Restart();
+    EXPECT_EQ(Patch(ada, {{"save", "1"}}), 200);
+    EXPECT_EQ(Data(LogIn(Details("ada")).body), (json{{"save", "1"}}));
+}
+
+TEST(ServerTokens, ExpireAfterTheirTime)
+{
+    constexpr double Days = 3.0 / (24 * 60 * 60);
+    ServerProcess server({"--token-days", std::to_string(Days)});
+    httplib::Client client(server.Url());
+    const auto dataStatus = [&](const json& access) {
+        const auto result = client.Get("/v1/users/" + access["id"].get<std::string>() + "/data",
+                                       {{"Authorization", "Bearer " + access["token"].get<std::string>()}});
+        return result ? std::pair(result->status, result->body) : std::pair(0, std::string());
+    };
+    const json ada = json::parse(client.Post("/v1/register", Details("ada").dump(), "application/json")->body);
+    const auto registered = Clock::now();
+    EXPECT_EQ(dataStatus(ada).first, 200);
+    std::this_thread::sleep_until(registered + 3500ms);
+
+    const auto [status, body] = dataStatus(ada);
+    EXPECT_EQ(status, 401);
+    EXPECT_NE(body.find("expired"), std::string::npos) << body;
+    const json again = json::parse(client.Post("/v1/login", Details("ada").dump(), "application/json")->body);
+    EXPECT_EQ(dataStatus(again).first, 200);
+}
+
 TEST_F(Server, RefusesMalformedAndUnboundedRequests)
 {
     EXPECT_EQ(Send("GET", "/v1/nothing", "").status, 404);
@@ -178,6 +310,71 @@ TEST_F(Server, GuessingIsSlowedEvenInParallel)
     EXPECT_GE(statuses[401], 5);
     EXPECT_GE(statuses[429], 10);
     EXPECT_EQ(Patch(ada, {{"save", "1"}}), 200) << "whoever is logged in plays on";
+}
+
+TEST_F(Server, AStrangerCannotLockTheOwnerOut)
+{
+    const json wrong = Details("ada", {{"password", "a guess"}});
+    for (int i = 0; i < 6; ++i)
+        LogIn(wrong, "127.0.0.2");
+    EXPECT_EQ(LogIn(wrong, "127.0.0.2").status, 429);
+    EXPECT_EQ(LogIn(Details("ada")).status, 200);
+    EXPECT_EQ(LogIn(Details("ada"), "127.0.0.2").status, 429) << "the stranger still waits, password or not";
+}
+
+TEST(ServerBehindAProxy, CountsTheGuessesOfEachClientApart)
+{
+    ServerProcess server({"--proxy", "127.0.0.1"});
+    httplib::Client client(server.Url());
+    const auto logIn = [&](const char* password, const char* from) {
+        const json details{{"title", "zendrik"}, {"email", "ada@example.org"}, {"password", password}};
+        const auto result = client.Post("/v1/login", {{"X-Real-IP", from}}, details.dump(), "application/json");
+        return result ? result->status : 0;
+    };
+    ASSERT_EQ(client.Post("/v1/register", Details("ada").dump(), "application/json")->status, 200);
+    for (int i = 0; i < 6; ++i)
+        logIn("a guess", "198.51.100.1");
+    EXPECT_EQ(logIn("a guess", "198.51.100.1"), 429);
+    EXPECT_EQ(logIn(Password, "198.51.100.2"), 200);
+}
+
+TEST_F(Server, SlowSendersDoNotHoldUpOthers)
+{
+    const Tricklers slow(server.Port(), 100, 100ms);
+    std::this_thread::sleep_for(300ms);
+    timeout = 10s;
+    for (int i = 0; i < 3; ++i) {
+        const auto start = Clock::now();
+        EXPECT_EQ(Patch(ada, {{"save", std::to_string(i)}}), 200);
+        EXPECT_LT(Clock::now() - start, 2s);
+    }
+    EXPECT_EQ(Data(ada), (json{{"save", "2"}}));
+}
+
+TEST(ServerDeadline, ARequestThatTakesTooLongIsTurnedAway)
+{
+    ServerProcess server({"--request-seconds", "1"});
+    Tricklers slow(server.Port(), 1, 50ms, 20s);
+    const auto start = Clock::now();
+    EXPECT_TRUE(slow.Answer(10s).starts_with("HTTP/1.1 408 ")) << "closed while it trickles";
+    EXPECT_GE(Clock::now() - start, 900ms);
+}
+
+TEST_F(Server, ABodyThatWaitsToBeAskedForIsAskedForOnce)
+{
+    constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
+    const std::string body = json{{"data", {{"save", "1"}}}}.dump();
+    const int connection = Connect(server.Port());
+    const std::string headers = fmt::format("PATCH /v1/users/{}/data HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                            "Authorization: Bearer {}\r\nExpect: 100-continue\r\n"
+                                            "Content-Length: {}\r\n\r\n",
+                                            ada["id"].get<std::string>(), ada["token"].get<std::string>(), body.size());
+    send(connection, headers.data(), headers.size(), MSG_NOSIGNAL);
+    EXPECT_EQ(Receive(connection, 10s, Continue), Continue);
+    send(connection, body.data(), body.size(), MSG_NOSIGNAL);
+    EXPECT_TRUE(Receive(connection, 10s).starts_with("HTTP/1.1 200 OK"));
+    close(connection);
+    EXPECT_EQ(Data(ada), (json{{"save", "1"}}));
 }
 
 TEST_F(Server, AnAcknowledgedWriteSurvivesAKill)

@@ -21,7 +21,8 @@ std::string ReadLine(int descriptor)
 
 } // namespace
 
-ServerProcess::ServerProcess() : folder(std::filesystem::temp_directory_path() / "zendrik-server-XXXXXX")
+ServerProcess::ServerProcess(std::vector<std::string> options)
+    : options(std::move(options)), folder(std::filesystem::temp_directory_path() / "zendrik-server-XXXXXX")
 {
     if (!mkdtemp(folder.data()))
         throw std::runtime_error("cannot make " + folder);
@@ -76,7 +77,11 @@ void ServerProcess::Start()
         prctl(PR_SET_PDEATHSIG, SIGKILL); // A test that crashes leaves no server behind.
         dup2(writeEnd, STDOUT_FILENO);
         dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, S_IRUSR | S_IWUSR), STDERR_FILENO);
-        execl(ZENDRIK_SERVER, ZENDRIK_SERVER, "--port", port.c_str(), "--database", database.c_str(), nullptr);
+        std::vector<const char*> arguments{ZENDRIK_SERVER, "--port", port.c_str(), "--database", database.c_str()};
+        for (const std::string& option : options)
+            arguments.push_back(option.c_str());
+        arguments.push_back(nullptr);
+        execv(ZENDRIK_SERVER, const_cast<char* const*>(arguments.data()));
         _exit(EXIT_FAILURE);
     }
     close(writeEnd);

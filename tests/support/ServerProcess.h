@@ -3,18 +3,21 @@
 #include <csignal>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace zendrik {
 
 /// The real zendrik-server on a free loopback port, with a new database, for as long as this object lives.
 class ServerProcess {
 public:
-    ServerProcess();
+    /// `options` are given to it on the command line.
+    explicit ServerProcess(std::vector<std::string> options = {});
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     std::string Url() const { return "http://127.0.0.1:" + port; }
+    int Port() const { return std::stoi(port); }
     /// Holds the database and the server's log.
     const std::string& Folder() const { return folder; }
 
@@ -29,6 +32,7 @@ public:
 private:
     void Start();
 
+    std::vector<std::string> options;
     std::string folder;
     std::string port = "0";
     pid_t process = 0;

@@ -116,12 +116,19 @@ void QtCloudService::UpdateUserData(const CloudChanges& changes, OnUpdated onUpd
 
 void QtCloudService::LogOut()
 {
-    login.reset();
     for (Call& call : calls) {
         call.listeners.clear();
         if (call.uploadedKeys.isEmpty())
             call.refusal = "Logged out.";
     }
+    if (!login)
+        return;
+    // After the uploads, which carry the token too. Whether the server hears of it or not, here it is gone at once.
+    Call call = NewCall("POST", "/v1/logout");
+    call.request.headers.emplace_back("Authorization", "Bearer " + login->token);
+    call.request.body = "{}";
+    login.reset();
+    Enqueue(std::move(call), {[](const QJsonObject&) { return true; }, {}});
 }
 
 void QtCloudService::Finish(double seconds)
