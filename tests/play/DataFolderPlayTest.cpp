@@ -1,0 +1,105 @@
+#include "persistence/SavePaths.h"
+#include "support/PlayTest.h"
+
+#include <QProcess>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
+namespace zendrik {
+namespace {
+
+using namespace SavePaths;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+namespace fs = std::filesystem;
+
+/// What a run of a program of the game left.
+struct Outcome {
+    bool ended = false;
+    int status = -1;
+    std::string errors;
+    std::string replies;
+};
+
+/// Sets the child's limits before the program starts.
+using Preparation = std::function<void()>;
+
+/// A program of the game on a data folder, off screen, with a cache folder of its own.
+class GameProcess {
+public:
+    GameProcess(const QString& program, const QString& dataFolder, const QString& cacheFolder,
+                const Preparation& preparation = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("XDG_CACHE_HOME", cacheFolder);
+        process.setProcessEnvironment(environment);
+        if (preparation)
+            process.setChildProcessModifier(preparation);
+        process.start(program, {"--data-dir", dataFolder});
+    }
+    ~GameProcess()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+
+    /// Sends one command to the driver and waits for its answer.
+    std::string Ask(const std::string& command)
+    {
+        process.write(QByteArray::fromStdString(command + "\n"));
+        for (int tries = 0; !process.canReadLine() && tries < 60; ++tries)
+            process.waitForReadyRead(1000);
+        return process.readLine().toStdString();
+    }
+
+    /// Sends the commands, ends the input and waits for the end.
+    Outcome Finish(const std::string& commands = "")
+    {
+        constexpr int Milliseconds = 60'000;
+        process.write(QByteArray::fromStdString(commands));
+        process.closeWriteChannel();
+        Outcome outcome;
+        outcome.ended = process.waitForFinished(Milliseconds) && process.exitStatus() == QProcess::NormalExit;
+        outcome.status = process.exitCode();
+        outcome.errors = process.readAllStandardError().toStdString();
+        outcome.replies = process.readAllStandardOutput().toStdString();
+        return outcome;
+    }
+
+    QProcess process;
+};
+
+class DataFolderPlay : public PlayTest {
+protected:
+    const QString game = ZENDRIK_GAME;
+    const QString drive = ZENDRIK_DRIVE;
+    const QString data = folder.filePath("Zendrik");
+    const QString cache = folder.filePath("cache");
+};
+
+TEST_F(DataFolderPlay, AStartUnderAFileSizeLimitLeavesNothingThatStopsTheNextStart)
+{
+    WriteSaveFiles(ReadTestSave("late-tubes"), data.toStdString());
+    const Preparation smallFiles = [] {
+        constexpr rlim_t Bytes = 20 * 512; // What `ulimit -f 20` allows in a POSIX shell.
+        const rlimit limit{Bytes, Bytes};
+        std::signal(SIGXFSZ, SIG_IGN); // As a shell leaves it, so that a write that is too long fails.
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const std::string screens = "go Arena\ngo Crafting\ngo Lab\ngo Shop\n";
+    GameProcess(drive, data, cache, smallFiles).Finish("play\n" + screens + "wait 11\n");
+
+    GameProcess next(drive, data, cache);
+    const Outcome outcome = next.Finish("texts\nplay\n" + screens);
+    EXPECT_TRUE(outcome.ended) << outcome.errors;
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(outcome.replies, HasSubstr("Join the Chat"));
+    EXPECT_THAT(outcome.replies, Not(HasSubstr(R"("ok":false)")));
+}
+
+} // namespace
+} // namespace zendrik
