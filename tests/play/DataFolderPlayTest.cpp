@@ -2,9 +2,11 @@
 #include "support/PlayTest.h"
 
 #include <QProcess>
+#include <QThread>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <sys/resource.h>
 
 namespace zendrik {
@@ -73,6 +75,30 @@ public:
     QProcess process;
 };
 
+/// Every file and folder below `folder`, with what a write would change.
+std::map<std::string, std::string> Contents(const fs::path& folder)
+{
+    std::map<std::string, std::string> contents;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const auto written = entry.last_write_time().time_since_epoch().count();
+        const auto size = entry.is_regular_file() ? entry.file_size() : 0;
+        contents[entry.path()] = std::to_string(written) + " " + std::to_string(size);
+    }
+    return contents;
+}
+
+/// The contents once the writes under way have ended.
+std::map<std::string, std::string> SettledContents(const fs::path& folder)
+{
+    std::map<std::string, std::string> contents = Contents(folder);
+    for (int tries = 0; tries < 10; ++tries) {
+        QThread::msleep(300);
+        if (std::exchange(contents, Contents(folder)) == contents)
+            break;
+    }
+    return contents;
+}
+
 class DataFolderPlay : public PlayTest {
 protected:
     const QString game = ZENDRIK_GAME;
@@ -80,6 +106,34 @@ protected:
     const QString data = folder.filePath("Zendrik");
     const QString cache = folder.filePath("cache");
 };
+
+TEST_F(DataFolderPlay, ASecondCopyOnTheSameFolderEndsWithoutWritingAndACrashLetsTheFolderGo)
+{
+    GameProcess first(drive, data, cache);
+    ASSERT_THAT(first.Ask("play"), HasSubstr(R"("ok":true)"));
+    ASSERT_THAT(first.Ask("wait 11"), HasSubstr(R"("ok":true)"));
+    const auto before = SettledContents(data.toStdString());
+    ASSERT_TRUE(before.contains(data.toStdString() + "/" + PlayerDataPath));
+
+    for (const QString& program : {drive, game}) {
+        GameProcess second(program, data, cache);
+        const Outcome outcome = second.Finish("play\n");
+        EXPECT_TRUE(outcome.ended) << program.toStdString();
+        EXPECT_NE(outcome.status, 0) << program.toStdString();
+        EXPECT_THAT(outcome.errors, AllOf(HasSubstr("already running"), HasSubstr(data.toStdString())));
+        EXPECT_THAT(outcome.replies, Not(HasSubstr("ok")));
+        EXPECT_EQ(Contents(data.toStdString()), before) << program.toStdString();
+    }
+    EXPECT_THAT(first.Ask("wait 11"), HasSubstr(R"("ok":true)"));
+
+    first.process.kill();
+    first.process.waitForFinished();
+    GameProcess third(drive, data, cache);
+    const Outcome outcome = third.Finish("play\nwait 1\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(outcome.replies, Not(HasSubstr(R"("ok":false)")));
+    EXPECT_THAT(outcome.replies, HasSubstr(R"("ok":true)"));
+}
 
 TEST_F(DataFolderPlay, AStartUnderAFileSizeLimitLeavesNothingThatStopsTheNextStart)
 {
