@@ -1,4 +1,6 @@
+#include "core/LoginData.h"
 #include "persistence/SavePaths.h"
+#include "persistence/SaveSystem.h"
 #include "support/PlayTest.h"
 
 #include <QProcess>
@@ -99,6 +101,11 @@ std::map<std::string, std::string> SettledContents(const fs::path& folder)
     return contents;
 }
 
+fs::perms Permissions(const fs::path& path)
+{
+    return fs::symlink_status(path).permissions();
+}
+
 class DataFolderPlay : public PlayTest {
 protected:
     const QString game = ZENDRIK_GAME;
@@ -153,6 +160,60 @@ TEST_F(DataFolderPlay, AStartUnderAFileSizeLimitLeavesNothingThatStopsTheNextSta
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_THAT(outcome.replies, HasSubstr("Join the Chat"));
     EXPECT_THAT(outcome.replies, Not(HasSubstr(R"("ok":false)")));
+}
+
+TEST_F(DataFolderPlay, TheGameMakesItsFolderAndFilesForThePlayerAlone)
+{
+    options.dataFolder = data;
+    Driver& player = Launch();
+    player.Play();
+    player.Wait(101); // Ten saves, and so a backup.
+    player.Key("O");
+    player.device.preferences.Set("OfflineTimeGame", "0");
+    player.app.saveSystem->SavePlayer(PlayfabData{.userEmail = "player@example.com"}, PlayfabFile);
+    player.app.saveSystem->WaitForWrites();
+    Stop();
+
+    std::vector<std::string> seen;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data.toStdString())) {
+        const fs::path name = entry.path().lexically_relative(data.toStdString());
+        seen.push_back(name);
+        const fs::perms expected =
+            entry.is_directory() ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write;
+        EXPECT_EQ(Permissions(entry.path()), expected) << name;
+    }
+    EXPECT_EQ(Permissions(data.toStdString()), fs::perms::owner_all);
+    for (const std::string& made :
+         {std::string(PlayerDataPath), Previous(PlayerDataPath), std::string(PremiumDataPath), BackUpDataPath(0),
+          std::string(PlayfabFile), std::string("Player.log"), std::string("preferences.ini"), std::string("ZK_0.png")})
+        EXPECT_THAT(seen, testing::Contains(made));
+}
+
+TEST_F(DataFolderPlay, AFolderLeftOpenByAnOlderVersionIsClosedOnStartAndThePlayersOwnFilesStay)
+{
+    const fs::path root = data.toStdString();
+    WriteSaveFiles(ReadTestSave("late-tubes"), root);
+    fs::create_directories(root / BackUpPath);
+    for (const std::string& file : {BackUpDataPath(0), std::string(PlayfabFile), std::string("Player-prev.log"),
+                                    std::string("ZK_3.png"), std::string("notes.txt")})
+        fs::copy_file(root / PremiumDataPath, root / file);
+    constexpr fs::perms Open =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
+        fs::permissions(entry.path(), entry.is_directory() ? Open | fs::perms::owner_exec : Open);
+    fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read
+                              | fs::perms::others_exec);
+
+    options.dataFolder = data;
+    Launch();
+    EXPECT_EQ(Permissions(root), fs::perms::owner_all);
+    for (const fs::path folder : {SaveDirectory, BackUpPath})
+        EXPECT_EQ(Permissions(root / folder), fs::perms::owner_all) << folder;
+    constexpr fs::perms Private = fs::perms::owner_read | fs::perms::owner_write;
+    for (const std::string& file : {std::string(PlayerDataPath), std::string(PremiumDataPath), BackUpDataPath(0),
+                                    std::string(PlayfabFile), std::string("Player-prev.log"), std::string("ZK_3.png")})
+        EXPECT_EQ(Permissions(root / file), Private) << file;
+    EXPECT_EQ(Permissions(root / "notes.txt"), Open);
 }
 
 } // namespace
