@@ -3,6 +3,7 @@
 #include "core/Controller.h"
 #include "core/Game.h"
 #include "persistence/MainMenu.h"
+#include "persistence/PrivateFiles.h"
 #include "persistence/SaveSystem.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
@@ -41,6 +42,7 @@ Application::Application(const Platform& platform, Scene firstScene)
     : platform(platform), saveSystem(std::make_unique<SaveSystem>(platform.files, platform.log, platform.config)),
       adManager(std::make_unique<AdManager>(*this)), nextScene(firstScene)
 {
+    KeepFilesPrivate(platform.files, platform.log);
 }
 
 Application::~Application() = default;

@@ -1,3 +1,4 @@
+#include "app/screens/FolderInUseWindow.h"
 #include "app/screens/FrameClock.h"
 #include "app/screens/GameWindow.h"
 #include "app/screens/Options.h"
@@ -9,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <fmt/core.h>
+#include <memory>
 
 using namespace zendrik;
 
@@ -31,6 +33,18 @@ void ChooseSceneGraph()
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // The threaded loop would drive the animations at the display's rate.
     qputenv("QSG_RENDER_LOOP", "basic");
+}
+
+/// Says so on standard error and, where there is a display, in a window; the program then ends, having written nothing.
+int RefuseFolder(const FolderInUse& refusal)
+{
+    fmt::print(stderr, "{}\n", refusal.what());
+    if (QGuiApplication::platformName() != "offscreen" && QGuiApplication::platformName() != "minimal") {
+        FolderInUseWindow window(refusal);
+        window.show();
+        QGuiApplication::exec();
+    }
+    return EXIT_FAILURE;
 }
 
 } // namespace
@@ -67,11 +81,17 @@ int main(int argc, char** argv)
                                    ? parser.value("data-dir")
                                    : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     SystemClock clock;
-    QtPlatform device{.dataFolder = dataFolder, .clock = clock, .seed = QRandomGenerator::system()->generate64()};
-    Application app(device.platform, *scene);
+    std::unique_ptr<QtPlatform> device;
+    try {
+        device.reset(
+            new QtPlatform{.dataFolder = dataFolder, .clock = clock, .seed = QRandomGenerator::system()->generate64()});
+    } catch (const FolderInUse& refusal) {
+        return RefuseFolder(refusal);
+    }
+    Application app(device->platform, *scene);
 
     GameWindow window(app);
-    device.device.Attach(window);
+    device->device.Attach(window);
     window.resize(*size);
     window.show();
     const FrameClock frames(app, window);

@@ -52,6 +52,9 @@ public:
     virtual void Rename(const std::string& from, const std::string& to) = 0;
     /// Succeeds when the file is gone already.
     virtual void Remove(const std::string& path) = 0;
+    /// Takes away what other users may do with a file or a folder that the player owns, as an older version of the
+    /// game left it; what the game makes is private from the start. Does nothing where there are no other users.
+    virtual void KeepPrivate(const std::string& /*path*/) {}
 };
 
 } // namespace zendrik

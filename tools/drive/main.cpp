@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <iostream>
+#include <memory>
 
 using namespace zendrik;
 
@@ -46,7 +47,14 @@ int main(int argc, char** argv)
     const DriverOptions options = ReadOptions(argc, argv);
     Driver::ChooseOffScreenPlatform();
     const QGuiApplication qt(argc, argv);
-    Driver driver(options);
+    std::unique_ptr<Driver> made;
+    try {
+        made = std::make_unique<Driver>(options);
+    } catch (const FolderInUse& refusal) {
+        std::cerr << refusal.what() << std::endl;
+        return EXIT_FAILURE;
+    }
+    Driver& driver = *made;
     for (std::string line; std::getline(std::cin, line);)
         std::cout << RunCommand(driver, line) << std::endl;
 }

@@ -27,16 +27,20 @@ constexpr int KeepAccessTime = 0;
     throw FileError(fmt::format("Could not {} {}: {}", verb, path, std::generic_category().message(error)));
 }
 
+/// The saves, the backups and the login file are the player's alone.
+constexpr mode_t OwnerOnly = 0600;
+constexpr mode_t FolderOwnerOnly = 0700;
+constexpr mode_t OthersAccess = 0077;
+
 class OpenFile {
 public:
     /// Never waits, even when a pipe lies where the file should be.
     OpenFile(const std::string& path, int flags)
     {
-        constexpr mode_t AsTheUmaskAllows = 0666;
         flags |= O_CLOEXEC | O_NONBLOCK;
-        descriptor = open(path.c_str(), flags, AsTheUmaskAllows);
+        descriptor = open(path.c_str(), flags, OwnerOnly);
         if (descriptor < 0 && errno == EPERM) // Only its owner may keep a file's access time.
-            descriptor = open(path.c_str(), flags & ~KeepAccessTime, AsTheUmaskAllows);
+            descriptor = open(path.c_str(), flags & ~KeepAccessTime, OwnerOnly);
         if (descriptor < 0)
             Fail("open", path);
     }
@@ -122,10 +126,15 @@ bool PosixFileSystem::IsLocked(const std::string& path)
 
 void PosixFileSystem::CreateFolder(const std::string& folder)
 {
-    std::error_code error;
-    std::filesystem::create_directories(FullPath(folder), error);
-    if (error)
-        Fail("create", FullPath(folder), error.value());
+    std::filesystem::path made;
+    for (const std::filesystem::path& name : std::filesystem::path(FullPath(folder))) {
+        made /= name;
+        if (mkdir(made.c_str(), FolderOwnerOnly) != 0 && errno != EEXIST)
+            Fail("create", made.string());
+    }
+    struct stat status {};
+    if (stat(made.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+        Fail("create", FullPath(folder), ENOTDIR);
 }
 
 void PosixFileSystem::Write(const std::string& path, std::string_view text)
@@ -174,6 +183,20 @@ void PosixFileSystem::Remove(const std::string& path)
 {
     if (unlink(FullPath(path).c_str()) != 0 && errno != ENOENT)
         Fail("delete", FullPath(path));
+}
+
+void PosixFileSystem::KeepPrivate(const std::string& path)
+{
+    struct stat status {};
+    if (lstat(FullPath(path).c_str(), &status) != 0)
+        Fail("look for", FullPath(path));
+    // A link may lead out of the folder, a file of another user is not the player's to change, and a folder with the
+    // sticky bit, such as the temporary folder, is shared on purpose.
+    const bool shared = S_ISDIR(status.st_mode) && (status.st_mode & S_ISVTX) != 0;
+    if (S_ISLNK(status.st_mode) || status.st_uid != geteuid() || shared || (status.st_mode & OthersAccess) == 0)
+        return;
+    if (chmod(FullPath(path).c_str(), status.st_mode & ~OthersAccess & 07777) != 0)
+        Fail("protect", FullPath(path));
 }
 
 } // namespace zendrik

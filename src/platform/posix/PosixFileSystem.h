@@ -22,6 +22,7 @@ public:
     void Copy(const std::string& from, const std::string& to) override;
     void Rename(const std::string& from, const std::string& to) override;
     void Remove(const std::string& path) override;
+    void KeepPrivate(const std::string& path) override;
 
 private:
     std::string root;

@@ -24,7 +24,7 @@ FileLogger::FileLogger(const QDir& folder, Echo echo)
         QFile::remove(previous);
         QFile::rename(file.fileName(), previous);
     }
-    file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    file.open(QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 FileLogger::~FileLogger()

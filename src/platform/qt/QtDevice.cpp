@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
@@ -61,7 +62,11 @@ Span QtDevice::SafeArea() const
 void QtDevice::CaptureScreenshot(const std::string& fileName)
 {
     const QString path = dataFolder.filePath(QString::fromStdString(fileName));
-    if (!window || !window->grabWindow().save(path))
+    QFile file(path);
+    const bool opened =
+        window
+        && file.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!opened || !window->grabWindow().save(&file, "PNG"))
         qWarning("Could not write the screenshot %s", qUtf8Printable(path));
 }
 

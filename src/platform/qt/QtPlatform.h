@@ -3,6 +3,7 @@
 #include "platform/HouseAds.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "platform/posix/FolderLock.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/qt/FileLogger.h"
 #include "platform/qt/QtAudio.h"
@@ -21,6 +22,8 @@ struct QtPlatform {
     const std::uint64_t seed;
     const FileLogger::Echo echo = FileLogger::Echo::Errors;
 
+    /// Taken before anything is written in the folder; throws `FolderInUse`.
+    const FolderLock folderLock{QFile::encodeName(dataFolder.absolutePath()).toStdString()};
     Random random{seed};
     FileLogger log{dataFolder, echo};
     QtConfig config{dataFolder};

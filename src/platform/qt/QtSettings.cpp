@@ -1,5 +1,7 @@
 #include "platform/qt/QtSettings.h"
 
+#include <QFile>
+
 namespace zendrik {
 
 QtConfig::QtConfig(const QDir& dataFolder)
@@ -37,6 +39,8 @@ void QtPreferences::Set(const std::string& key, const std::string& value)
 {
     store.setValue(key, QString::fromStdString(value));
     store.sync();
+    // Made with the permissions that the umask allows, which the later writes keep.
+    QFile::setPermissions(store.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 } // namespace zendrik

@@ -1,0 +1,220 @@
+#include "core/LoginData.h"
+#include "persistence/SavePaths.h"
+#include "persistence/SaveSystem.h"
+#include "support/PlayTest.h"
+
+#include <QProcess>
+#include <QThread>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <map>
+#include <sys/resource.h>
+
+namespace zendrik {
+namespace {
+
+using namespace SavePaths;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+namespace fs = std::filesystem;
+
+/// What a run of a program of the game left.
+struct Outcome {
+    bool ended = false;
+    int status = -1;
+    std::string errors;
+    std::string replies;
+};
+
+/// Sets the child's limits before the program starts.
+using Preparation = std::function<void()>;
+
+/// A program of the game on a data folder, off screen, with a cache folder of its own.
+class GameProcess {
+public:
+    GameProcess(const QString& program, const QString& dataFolder, const QString& cacheFolder,
+                const Preparation& preparation = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("XDG_CACHE_HOME", cacheFolder);
+        process.setProcessEnvironment(environment);
+        if (preparation)
+            process.setChildProcessModifier(preparation);
+        process.start(program, {"--data-dir", dataFolder});
+    }
+    ~GameProcess()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+
+    /// Sends one command to the driver and waits for its answer.
+    std::string Ask(const std::string& command)
+    {
+        process.write(QByteArray::fromStdString(command + "\n"));
+        for (int tries = 0; !process.canReadLine() && tries < 60; ++tries)
+            process.waitForReadyRead(1000);
+        return process.readLine().toStdString();
+    }
+
+    /// Sends the commands, ends the input and waits for the end.
+    Outcome Finish(const std::string& commands = "")
+    {
+        constexpr int Milliseconds = 60'000;
+        process.write(QByteArray::fromStdString(commands));
+        process.closeWriteChannel();
+        Outcome outcome;
+        outcome.ended = process.waitForFinished(Milliseconds) && process.exitStatus() == QProcess::NormalExit;
+        outcome.status = process.exitCode();
+        outcome.errors = process.readAllStandardError().toStdString();
+        outcome.replies = process.readAllStandardOutput().toStdString();
+        return outcome;
+    }
+
+    QProcess process;
+};
+
+/// Every file and folder below `folder`, with what a write would change.
+std::map<std::string, std::string> Contents(const fs::path& folder)
+{
+    std::map<std::string, std::string> contents;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const auto written = entry.last_write_time().time_since_epoch().count();
+        const auto size = entry.is_regular_file() ? entry.file_size() : 0;
+        contents[entry.path()] = std::to_string(written) + " " + std::to_string(size);
+    }
+    return contents;
+}
+
+/// The contents once the writes under way have ended.
+std::map<std::string, std::string> SettledContents(const fs::path& folder)
+{
+    std::map<std::string, std::string> contents = Contents(folder);
+    for (int tries = 0; tries < 10; ++tries) {
+        QThread::msleep(300);
+        if (std::exchange(contents, Contents(folder)) == contents)
+            break;
+    }
+    return contents;
+}
+
+fs::perms Permissions(const fs::path& path)
+{
+    return fs::symlink_status(path).permissions();
+}
+
+class DataFolderPlay : public PlayTest {
+protected:
+    const QString game = ZENDRIK_GAME;
+    const QString drive = ZENDRIK_DRIVE;
+    const QString data = folder.filePath("Zendrik");
+    const QString cache = folder.filePath("cache");
+};
+
+TEST_F(DataFolderPlay, ASecondCopyOnTheSameFolderEndsWithoutWritingAndACrashLetsTheFolderGo)
+{
+    GameProcess first(drive, data, cache);
+    ASSERT_THAT(first.Ask("play"), HasSubstr(R"("ok":true)"));
+    ASSERT_THAT(first.Ask("wait 11"), HasSubstr(R"("ok":true)"));
+    const auto before = SettledContents(data.toStdString());
+    ASSERT_TRUE(before.contains(data.toStdString() + "/" + PlayerDataPath));
+
+    for (const QString& program : {drive, game}) {
+        GameProcess second(program, data, cache);
+        const Outcome outcome = second.Finish("play\n");
+        EXPECT_TRUE(outcome.ended) << program.toStdString();
+        EXPECT_NE(outcome.status, 0) << program.toStdString();
+        EXPECT_THAT(outcome.errors, AllOf(HasSubstr("already running"), HasSubstr(data.toStdString())));
+        EXPECT_THAT(outcome.replies, Not(HasSubstr("ok")));
+        EXPECT_EQ(Contents(data.toStdString()), before) << program.toStdString();
+    }
+    EXPECT_THAT(first.Ask("wait 11"), HasSubstr(R"("ok":true)"));
+
+    first.process.kill();
+    first.process.waitForFinished();
+    GameProcess third(drive, data, cache);
+    const Outcome outcome = third.Finish("play\nwait 1\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(outcome.replies, Not(HasSubstr(R"("ok":false)")));
+    EXPECT_THAT(outcome.replies, HasSubstr(R"("ok":true)"));
+}
+
+TEST_F(DataFolderPlay, AStartUnderAFileSizeLimitLeavesNothingThatStopsTheNextStart)
+{
+    WriteSaveFiles(ReadTestSave("late-tubes"), data.toStdString());
+    const Preparation smallFiles = [] {
+        constexpr rlim_t Bytes = 20 * 512; // What `ulimit -f 20` allows in a POSIX shell.
+        const rlimit limit{Bytes, Bytes};
+        std::signal(SIGXFSZ, SIG_IGN); // As a shell leaves it, so that a write that is too long fails.
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const std::string screens = "go Arena\ngo Crafting\ngo Lab\ngo Shop\n";
+    GameProcess(drive, data, cache, smallFiles).Finish("play\n" + screens + "wait 11\n");
+
+    GameProcess next(drive, data, cache);
+    const Outcome outcome = next.Finish("texts\nplay\n" + screens);
+    EXPECT_TRUE(outcome.ended) << outcome.errors;
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(outcome.replies, HasSubstr("Join the Chat"));
+    EXPECT_THAT(outcome.replies, Not(HasSubstr(R"("ok":false)")));
+}
+
+TEST_F(DataFolderPlay, TheGameMakesItsFolderAndFilesForThePlayerAlone)
+{
+    options.dataFolder = data;
+    Driver& player = Launch();
+    player.Play();
+    player.Wait(101); // Ten saves, and so a backup.
+    player.Key("O");
+    player.device.preferences.Set("OfflineTimeGame", "0");
+    player.app.saveSystem->SavePlayer(PlayfabData{.userEmail = "player@example.com"}, PlayfabFile);
+    player.app.saveSystem->WaitForWrites();
+    Stop();
+
+    std::vector<std::string> seen;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data.toStdString())) {
+        const fs::path name = entry.path().lexically_relative(data.toStdString());
+        seen.push_back(name);
+        const fs::perms expected =
+            entry.is_directory() ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write;
+        EXPECT_EQ(Permissions(entry.path()), expected) << name;
+    }
+    EXPECT_EQ(Permissions(data.toStdString()), fs::perms::owner_all);
+    for (const std::string& made :
+         {std::string(PlayerDataPath), Previous(PlayerDataPath), std::string(PremiumDataPath), BackUpDataPath(0),
+          std::string(PlayfabFile), std::string("Player.log"), std::string("preferences.ini"), std::string("ZK_0.png")})
+        EXPECT_THAT(seen, testing::Contains(made));
+}
+
+TEST_F(DataFolderPlay, AFolderLeftOpenByAnOlderVersionIsClosedOnStartAndThePlayersOwnFilesStay)
+{
+    const fs::path root = data.toStdString();
+    WriteSaveFiles(ReadTestSave("late-tubes"), root);
+    fs::create_directories(root / BackUpPath);
+    for (const std::string& file : {BackUpDataPath(0), std::string(PlayfabFile), std::string("Player-prev.log"),
+                                    std::string("ZK_3.png"), std::string("notes.txt")})
+        fs::copy_file(root / PremiumDataPath, root / file);
+    constexpr fs::perms Open =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
+        fs::permissions(entry.path(), entry.is_directory() ? Open | fs::perms::owner_exec : Open);
+    fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read
+                              | fs::perms::others_exec);
+
+    options.dataFolder = data;
+    Launch();
+    EXPECT_EQ(Permissions(root), fs::perms::owner_all);
+    for (const fs::path folder : {SaveDirectory, BackUpPath})
+        EXPECT_EQ(Permissions(root / folder), fs::perms::owner_all) << folder;
+    constexpr fs::perms Private = fs::perms::owner_read | fs::perms::owner_write;
+    for (const std::string& file : {std::string(PlayerDataPath), std::string(PremiumDataPath), BackUpDataPath(0),
+                                    std::string(PlayfabFile), std::string("Player-prev.log"), std::string("ZK_3.png")})
+        EXPECT_EQ(Permissions(root / file), Private) << file;
+    EXPECT_EQ(Permissions(root / "notes.txt"), Open);
+}
+
+} // namespace
+} // namespace zendrik
