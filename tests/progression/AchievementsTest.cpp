@@ -106,8 +106,15 @@ TEST_F(AchievementsTest, TextsNameTheGoalAndTheWayToIt)
 {
     const auto told = [this](int id) { return achievements.Name(id) + " | " + achievements.Progress(id); };
     data().TimesPrestiged = 1'234;
-    data().Items[ItemTier::Orange] = 0.5;
+    // The first item of a tier comes from research; only a second one is crafted.
+    data().Items[ItemTier::Orange] = 1;
+    EXPECT_EQ(told(10), "Craft your first ??? | 0/1");
+    EXPECT_EQ(achievements.Share(10), 0);
+    data().Items[ItemTier::Orange] = 1.5;
     EXPECT_EQ(told(10), "Craft your first ??? | 0.5/1");
+    data().Items[ItemTier::Orange] = 2;
+    achievements.Update();
+    EXPECT_EQ(told(10), "Craft your first " + Strings::Flask(1) + "! | 1/1");
     EXPECT_EQ(told(23), "Flask Prestige 1.00 Time | 1,234/1.00");
     EXPECT_EQ(told(24), "Flask Prestige 10.00 Times | 1,234/10.00");
     EXPECT_EQ(told(46), "Unlock Orange Ice Flask! | Unlocked: False");
