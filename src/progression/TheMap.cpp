@@ -17,7 +17,7 @@ void TheMap::GoToLocation(ContentLayer id)
     game.saveManager.CloudSaveCooldown = CloudSaveAllowed;
     game.saveManager.Save();
     game.controller.playerData.CurrentItem = id;
-    game.RefreshGame(Game::TimeAway::Credited);
+    game.SwitchLayer();
 }
 
 } // namespace zendrik
