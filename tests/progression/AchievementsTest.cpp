@@ -130,6 +130,23 @@ TEST_F(AchievementsTest, TextsNameTheGoalAndTheWayToIt)
     EXPECT_EQ(told(75), "Reach Stage 50 in Lava Factory | Adventure Stage: 1/50");
 }
 
+// The Cylinders layer has none of its own: it completes nothing, and shows the grid of the record it borrows.
+TEST_F(AchievementsTest, TheCylindersLayerKeepsTheGridOfTheLayerBeforeIt)
+{
+    for (const ContentLayer before : {Flasks, Tubes}) {
+        Enter(before);
+        const int count = achievements.AchievementCount();
+        const std::string picture = achievements.Picture(0);
+        Enter(Cylinders);
+        data().Items.fill(1e6);
+        data().Energy = 1e100;
+        EXPECT_EQ(achievements.AchievementCount(), count);
+        EXPECT_EQ(achievements.Picture(0), picture);
+        EXPECT_EQ(achievements.Name(0), "Research ???");
+        EXPECT_THAT(Completed(), testing::IsEmpty());
+    }
+}
+
 TEST_F(AchievementsTest, EveryAchievementHasItsTextsAndPictures)
 {
     for (const ContentLayer layer : {Flasks, Tubes}) {
