@@ -205,7 +205,7 @@ std::vector<ScreenEntry> Catalog()
         OfLayer(Page<ShopBoostsScreen>(Panel::DiamondShopShop, "premium/screens/ShopBoostsView.qml")),
         OfLayer(Page<ShopUpgradesScreen>(Panel::DiamondShopUpgrades, "premium/screens/ShopUpgradesView.qml")),
         InGame<AdStripScreen>(Slot::AdStrip, "premium/screens/AdStripView.qml", OffersAnAd),
-        InGame<WatchAdScreen>(Slot::Top, "premium/screens/WatchAdView.qml", ChoosesAdReward),
+        OfLayer(InGame<WatchAdScreen>(Slot::Top, "premium/screens/WatchAdView.qml", ChoosesAdReward)),
         InGame<HouseAdScreen>(Slot::Top, "premium/screens/HouseAdView.qml", HouseAdScreen::IsWanted),
         InScene<CardTableScreen>(Scene::Solitaire, Slot::Whole, "premium/screens/CardTableView.qml"),
         InScene<SolitaireScreen>(Scene::Solitaire, Slot::Whole, "premium/screens/SolitaireView.qml"),
@@ -224,7 +224,7 @@ std::vector<ScreenEntry> Catalog()
         Page<GreekScreen>(Panel::CylinderGreek, "cylinders/screens/GreekView.qml"),
 
         // Pop-ups of the whole game scene
-        InGame<NoticesScreen>(Slot::Top, "core/screens/NoticesView.qml", Always),
+        OfLayer(InGame<NoticesScreen>(Slot::Top, "core/screens/NoticesView.qml", Always)),
         InGame<SettingsPopUpsScreen>(Slot::Top, "ui/screens/SettingsPopUpsView.qml", Always),
     };
 }
