@@ -144,6 +144,17 @@ void Game::StartFeatures()
 
 void Game::RefreshGame(TimeAway timeAway)
 {
+    ++timesRestarted;
+    StartLayer(timeAway);
+}
+
+void Game::SwitchLayer()
+{
+    StartLayer(TimeAway::Credited);
+}
+
+void Game::StartLayer(TimeAway timeAway)
+{
     controller.SyncData();
     controller.CheckData();
     crafting.RebuildSlots();

@@ -54,8 +54,14 @@ void Controller::LoadData()
 
 void Controller::SyncData()
 {
+    const ContentLayer chosen = playerData.CurrentItem;
     TryCatches();
+    if (chosen == ContentLayer::Cylinders) {
+        playerData.CurrentItem = chosen;
+        return;
+    }
     data = playerData.CurrentItem == ContentLayer::Tubes ? &playerData.Tubes : &playerData.Flasks;
+    recordLayer = playerData.CurrentItem;
 }
 
 void Controller::TryCatches()

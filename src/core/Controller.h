@@ -17,8 +17,11 @@ public:
 
     /// Takes the records that the title menu chose, or loads the local ones when there was no title menu.
     void LoadData();
-    /// Repairs the records and makes the layer of `CurrentItem` the active one.
+    /// Repairs the records and makes the layer of `CurrentItem` the active one. The Cylinders layer has no record of
+    /// its own, so the record that was active stays so.
     void SyncData();
+    /// The layer of the record that `SyncData` chose last. A layer without lists of its own shows this one's.
+    ContentLayer RecordLayer() const { return recordLayer; }
     void TryCatches();
     void CheckData();
     void NaNChecker();
@@ -57,6 +60,8 @@ public:
     bool introAnimationShown = false;
 
 private:
+    ContentLayer recordLayer = ContentLayer::Flasks;
+
     void Autosave();
     void RepairAmounts();
     void AccrueEnergy();

@@ -55,8 +55,14 @@ public:
     void FocusChanged(bool focused);
 
     enum class TimeAway { Ignored, Credited };
-    /// Starts over all that depends on the active layer, after `CurrentItem` or the records have been replaced.
+    /// Starts over all that depends on the active layer, after the records have been replaced. Every screen is then
+    /// made anew.
     void RefreshGame(TimeAway timeAway = TimeAway::Ignored);
+    /// The same after `CurrentItem` has changed. Only the screens that show the active layer are made anew; the others
+    /// keep their state.
+    void SwitchLayer();
+    /// How many times the records have been replaced.
+    int TimesRestarted() const { return timesRestarted; }
 
     Application& app;
     const Platform& platform;
@@ -97,8 +103,10 @@ public:
 
 private:
     void StartFeatures();
+    void StartLayer(TimeAway timeAway);
 
     bool lowPowerFrameRate = false;
+    int timesRestarted = 0;
 };
 
 } // namespace zendrik

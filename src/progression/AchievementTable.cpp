@@ -38,8 +38,6 @@ constexpr auto One = Table<LargeNumber>({1});
 constexpr auto Ten = Table<LargeNumber>({10});
 constexpr auto EverySkill = Table<LargeNumber>({SkillCount});
 constexpr auto OneOfEachTier = Each<TierCount>(1);
-/// Research gives the first item for nothing.
-constexpr auto TwoOfEachTier = Each<TierCount>(2);
 constexpr auto OneOfEachZone = Each<ZoneCount>(1);
 constexpr auto StageInEachZone = Each<ZoneCount>(50);
 
@@ -61,6 +59,12 @@ LargeNumber FlagOfRank(const Game& game, int rank)
     return (game.controller.data->*Field)[rank] ? 1 : 0;
 }
 
+/// Research gives the first item for nothing, so only those beyond it were crafted.
+LargeNumber CraftedOfRank(const Game& game, int rank)
+{
+    return game.controller.data->Items[rank] - 1;
+}
+
 LargeNumber CraftersBought(const Game& game, int)
 {
     return game.controller.data->CraftingSlots - 1;
@@ -77,8 +81,8 @@ constexpr auto CommonSeries = Table<AchievementSeries>({
     {.name = "Research {item}!", .progress = "{upToOne}/1", .amount = CountOfRank<&Data::Items>,
      .goals = OneOfEachTier, .secretName = "Research ???", .ofItems = true},
     // 9
-    {.name = "Craft your first {item}!", .progress = "{upToOne}/1", .amount = CountOfRank<&Data::Items>,
-     .goals = TwoOfEachTier, .secretName = "Craft your first ???", .ofItems = true},
+    {.name = "Craft your first {item}!", .progress = "{upToOne}/1", .amount = CraftedOfRank,
+     .goals = OneOfEachTier, .secretName = "Craft your first ???", .ofItems = true},
     // 18
     {.name = "Reach {goal} {energy}", .progress = "{amount}/{goal}{energy}", .amount = Saved<&Data::Energy>,
      .goals = EnergyGoals},

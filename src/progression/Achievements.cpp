@@ -50,27 +50,32 @@ void Achievements::Complete(int id)
     game.notifications.NotifyAchievement("<color=green>Achievement Unlocked!</color>\n" + Name(id), Picture(id));
 }
 
+ContentLayer Achievements::GridLayer() const
+{
+    return AchievementsOf(layer()).empty() ? game.controller.RecordLayer() : layer();
+}
+
 const Achievement& Achievements::At(int id) const
 {
-    return AchievementsOf(layer())[id];
+    return AchievementsOf(GridLayer())[id];
 }
 
 std::span<bool> Achievements::Flags() const
 {
-    if (layer() == ContentLayer::Flasks)
+    if (GridLayer() == ContentLayer::Flasks)
         return globalData().FlaskAchievementsCompleted;
     return globalData().TubeAchievementsCompleted;
 }
 
 LargeNumber& Achievements::SavedDiamonds() const
 {
-    return layer() == ContentLayer::Flasks ? premiumData().DiamondFlasksAchievements
-                                           : premiumData().DiamondTubesAchievements;
+    return GridLayer() == ContentLayer::Flasks ? premiumData().DiamondFlasksAchievements
+                                               : premiumData().DiamondTubesAchievements;
 }
 
 int Achievements::AchievementCount() const
 {
-    return static_cast<int>(AchievementsOf(layer()).size());
+    return static_cast<int>(AchievementsOf(GridLayer()).size());
 }
 
 int Achievements::CompletedCount() const
@@ -123,7 +128,7 @@ std::string Achievements::Progress(int id) const
 
 std::string Achievements::Picture(int id) const
 {
-    const Sheets& sheets = LayerSheets[layer()];
+    const Sheets& sheets = LayerSheets[GridLayer()];
     return SheetPicture(IsCompleted(id) ? sheets.completed : sheets.uncompleted, id);
 }
 

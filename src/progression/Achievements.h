@@ -9,7 +9,8 @@ namespace zendrik {
 
 struct Achievement;
 
-/// The active layer's achievements. Each stays completed, and is worth one of the layer's diamonds.
+/// The active layer's achievements. Each stays completed, and is worth one of the layer's diamonds. A layer without
+/// achievements of its own tests none, and shows the grid of the layer whose record it borrows.
 class Achievements : public Feature {
 public:
     using Feature::Feature;
@@ -38,6 +39,8 @@ public:
     std::string Picture(int id) const;
 
 private:
+    /// The layer whose grid is shown: the active one, or the one whose record it borrows where it has none.
+    ContentLayer GridLayer() const;
     const Achievement& At(int id) const;
     std::span<bool> Flags() const;
     LargeNumber& SavedDiamonds() const;

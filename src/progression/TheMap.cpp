@@ -12,12 +12,10 @@ constexpr double CloudSaveAllowed = 70;
 
 void TheMap::GoToLocation(ContentLayer id)
 {
-    if (id == ContentLayer::Cylinders)
-        return;
     game.saveManager.CloudSaveCooldown = CloudSaveAllowed;
     game.saveManager.Save();
     game.controller.playerData.CurrentItem = id;
-    game.RefreshGame(Game::TimeAway::Credited);
+    game.SwitchLayer();
 }
 
 } // namespace zendrik

@@ -9,7 +9,8 @@ class TheMap : public Feature {
 public:
     using Feature::Feature;
 
-    /// Saves, makes that layer the active one and credits it for the time since it was left.
+    /// Saves, makes that layer the active one and credits it for the time since it was left. The Cylinders layer keeps
+    /// the record that was active, for it has none of its own.
     void GoToLocation(ContentLayer id);
 
     void Zoom() { Zoomed = !Zoomed; }

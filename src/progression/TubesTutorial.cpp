@@ -268,6 +268,7 @@ static_assert(Steps.Length == TubesStep::Finished);
 
 } // namespace
 
-constexpr TutorialScript TubesTutorial{.name = "Tubes Tutorial", .steps = Steps, .isOutgrown = IsOutgrown};
+constexpr TutorialScript TubesTutorial{
+    .name = "Tubes Tutorial", .steps = Steps, .isOutgrown = IsOutgrown, .actsOnNeededScreen = true};
 
 } // namespace zendrik

@@ -48,6 +48,8 @@ void Tutorial::Skip()
 
 bool Tutorial::IsStepDone() const
 {
+    if (Script().actsOnNeededScreen && Step().task == TutorialTask::Act && IsAstray())
+        return false;
     return Step().isDone ? Step().isDone(game, data()) : Progress().IsFull();
 }
 

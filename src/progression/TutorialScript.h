@@ -55,6 +55,8 @@ struct TutorialScript {
     std::span<const TutorialStep> steps;
     /// The player has outgrown the tutorial.
     bool (*isOutgrown)(const Data&);
+    /// A step that waits for the player to act ends only while the screen it needs is shown.
+    bool actsOnNeededScreen = false;
 };
 
 extern const TutorialScript FlasksTutorial;

@@ -57,14 +57,9 @@ struct Unlock {
     std::optional<NavEntry> marked = {};
     /// False for a goal that is shown but leads nowhere yet.
     bool opens = true;
-    /// The Cylinders layer is never saved, so what is earned there opens nothing that is.
-    bool opensFromCylinders = true;
 
     bool IsOf(ContentLayer active) const { return layer.value_or(active) == active; }
-    bool OpensOn(ContentLayer active) const
-    {
-        return opens && IsOf(active) && (opensFromCylinders || active != ContentLayer::Cylinders);
-    }
+    bool OpensOn(ContentLayer active) const { return opens && IsOf(active); }
 };
 
 constexpr auto BoostersBanner = "You unlocked Boosters Accelerators!";
@@ -78,15 +73,15 @@ constexpr auto DarkBanner = "You unlocked the Dark {1}! Go to The Map to see :)"
 constexpr auto Unlocks = Table<Unlock>({
     {.id = UnlockId::Map, .flag = Shared<&GlobalData::MapUnlocked>,
      .amount = GoldenItems, .threshold = 1e100,
-     .banner = "YOU UNLOCKED THE MAP! MORE CONTENT WOO!!", .marked = NavEntry::TheMap, .opensFromCylinders = false},
+     .banner = "YOU UNLOCKED THE MAP! MORE CONTENT WOO!!", .marked = NavEntry::TheMap},
     {.id = UnlockId::DailySolitaire, .flag = Shared<&GlobalData::DailySolitaireUnlocked>,
      .amount = Energy, .threshold = 1e8,
      .banner = "You unlocked the Daily Solitaire minigame! Go check it friend!",
-     .marked = NavEntry::DailySolitaire, .opensFromCylinders = false},
+     .marked = NavEntry::DailySolitaire},
     {.id = UnlockId::DiamondShop, .flag = Shared<&GlobalData::DiamondShopUnlocked>,
      .amount = Energy, .threshold = 1e8,
      .banner = "You unlocked the Diamond Shop! You can spend your Diamond Flasks on special perks :)",
-     .marked = NavEntry::DiamondShop, .opensFromCylinders = false},
+     .marked = NavEntry::DiamondShop},
     {.id = UnlockId::Tubes, .flag = Shared<&GlobalData::TubesUnlocked>, .layer = Flasks,
      .amount = GoldenItems, .threshold = 1e100},
     {.id = UnlockId::Cylinders, .flag = Shared<&GlobalData::CylindersUnlocked>, .layer = Tubes,

@@ -21,6 +21,25 @@ protected:
     }
 };
 
+// The journey saves the layer left, and the lists of that layer stay in place.
+TEST_F(CylindersPlay, TheJourneyThereSavesAndKeepsTheListsOfTheLayerLeft)
+{
+    Start("golden-flasks");
+    data().GoldenItems = 1234;
+    driver->Go("Achievements");
+    driver->Preview("Space");
+    EXPECT_EQ(game().controller.playerData.CurrentItem, ContentLayer::Cylinders);
+    EXPECT_EQ(data().ItemPromotion, ContentLayer::Cylinders);
+
+    driver->Go("Achievements");
+    EXPECT_THAT(driver->Texts(), Shows("/63"));
+    driver->Go("Unlockables");
+    EXPECT_THAT(driver->Texts(), Shows("Fire Flasks"));
+
+    Launch().Play();
+    EXPECT_EQ(game().controller.playerData.Flasks.GoldenItems, 1234);
+}
+
 TEST_F(CylindersPlay, AShipIsBuiltFliesAndItsPlanetYieldsParticles)
 {
     Driver& player = Preview("Space");
@@ -84,7 +103,8 @@ TEST_F(CylindersPlay, TheChartsShowTheirCells)
     EXPECT_THROW(player.Preview("Physics"), DriverError);
 }
 
-TEST_F(CylindersPlay, APreviewLeavesTheSavedRecordsAlone)
+// What is earned there opens the features that all layers share, and nothing of the layers' own.
+TEST_F(CylindersPlay, APreviewOpensTheSharedFeaturesAndLeavesTheLayersRecordsAlone)
 {
     Start("new-player");
     const PlayerData& live = game().controller.playerData;
@@ -93,15 +113,15 @@ TEST_F(CylindersPlay, APreviewLeavesTheSavedRecordsAlone)
     driver->Preview("Space");
     driver->Tap("Red Ship");
     driver->Wait(130);
-    ASSERT_GT(data().Energy, 1e8) << "enough to unlock the shop, were it real";
+    ASSERT_GT(data().Energy, 1e8);
+    EXPECT_TRUE(live.Shared.DailySolitaireUnlocked && live.Shared.DiamondShopUnlocked);
+    EXPECT_FALSE(live.Shared.MapUnlocked);
 
-    // The clock runs on, and the autosave with it.
-    before.Shared.Playtime = live.Shared.Playtime;
-    before.Shared.PlaytimeTotal = live.Shared.PlaytimeTotal;
-    before.Shared.Offline = live.Shared.Offline;
-    before.Shared.UsesNewOffline = before.Shared.OfflineProgressCheck = true;
-    EXPECT_EQ(ToJson(live.Shared), ToJson(before.Shared));
-    EXPECT_TRUE(ToJson(live) == ToJson(before));
+    // The journey saves the layer left, which stamps its time.
+    before.Flasks.Offline = live.Flasks.Offline;
+    before.Flasks.UsesNewOffline = true;
+    EXPECT_TRUE(ToJson(live.Flasks) == ToJson(before.Flasks));
+    EXPECT_TRUE(ToJson(live.Tubes) == ToJson(before.Tubes));
 }
 
 } // namespace

@@ -1,8 +1,10 @@
+#include "drive/ItemSearch.h"
 #include "platform/Random.h"
 #include "premium/solitaire/Solitaire.h"
 #include "support/PlayTest.h"
 #include "support/SolitairePlayer.h"
 
+#include <QQuickItem>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -38,6 +40,12 @@ protected:
     }
 
     SolitairePiles& piles() const { return driver->app.solitaire->table.piles; }
+    /// What the count beside a pile reads.
+    std::string CountOf(const char* name) const
+    {
+        const QQuickItem* count = ItemNamed(*driver->window.rootObject(), name);
+        return count ? count->property("widget").value<QObject*>()->property("text").toString().toStdString() : "";
+    }
     QRect PlaceOf(SolitaireCard card) const { return driver->PlaceOf(fmt::format("Card{}", card.ID())); }
     /// The strip that shows even of a covered card.
     static QPoint Grip(QRect place) { return {place.center().x(), place.top() + place.height() / 10}; }
@@ -96,6 +104,24 @@ TEST_F(SolitairePlayTest, WinsADealAndFindsTheDiamondsInTheShopAfterARestart)
     returned.Go("Diamond Shop/Upgrades");
     returned.Tap("Inventory");
     EXPECT_THAT(returned.Texts(), Shows(fmt::format("Earned: +{}\n", 12 + reward)));
+}
+
+TEST_F(SolitairePlayTest, TheWasteKeepsItsCountUntilTheRedealEnds)
+{
+    Driver& player = Deal();
+    while (!piles().Stock.empty()) {
+        player.Click(player.PlaceOf("DrawButton").center());
+        player.Wait(0.15);
+    }
+    const std::string drawn = std::to_string(piles().Waste.size());
+    player.Click(player.PlaceOf("DrawButton").center());
+    player.Wait(0.5);
+    EXPECT_EQ(CountOf("WasteSize"), drawn);
+    EXPECT_GT(piles().Stock.size(), 0U);
+
+    player.Wait(1.5);
+    EXPECT_EQ(CountOf("WasteSize"), "1");
+    EXPECT_EQ(CountOf("StockSize"), std::to_string(std::stoi(drawn) - 1));
 }
 
 TEST_F(SolitairePlayTest, EveryCardOfTheLongestColumnCanBeTakenOnAPhone)

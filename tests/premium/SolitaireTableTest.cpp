@@ -107,7 +107,15 @@ TEST_F(SolitaireTableTest, DrawsOneAtATimeAndRedealsInTheFirstOrder)
         table.Draw();
     }
     EXPECT_FALSE(table.Drag(Card("2C").ID()));
-    Wait(0.15);
+    // The waste keeps its cards, hidden, until all of them are back in the stock.
+    EXPECT_EQ(piles.Stock, Cards("-3C"));
+    EXPECT_EQ(piles.Waste, Cards("AC 2C 3C"));
+    EXPECT_EQ(piles.Find(Card("3C").ID())->kind, PileKind::Stock);
+    Wait(0.05);
+    EXPECT_EQ(piles.Stock, Cards("-3C -2C"));
+    EXPECT_EQ(piles.Waste.size(), 3U);
+    EXPECT_EQ(piles.Find(Card("AC").ID())->kind, PileKind::Waste);
+    Wait(0.1);
     EXPECT_EQ(piles.Stock, Cards("-3C -2C"));
     EXPECT_EQ(piles.Waste, Cards("AC"));
     EXPECT_EQ(table.score.Score, 0);
@@ -238,7 +246,7 @@ std::string Fault(const SolitairePiles& piles, bool swept)
             ids.insert(card.ID());
     };
     collect(piles.Stock);
-    collect(piles.Waste);
+    collect(Pile(piles.Waste.begin(), piles.Waste.end() - piles.HiddenWaste));
     if (FaceDownCount(piles.Stock) != std::ssize(piles.Stock) || FaceDownCount(piles.Waste) > 0)
         return "a card of the stock or the waste shows the wrong side";
 

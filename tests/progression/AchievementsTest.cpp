@@ -106,8 +106,15 @@ TEST_F(AchievementsTest, TextsNameTheGoalAndTheWayToIt)
 {
     const auto told = [this](int id) { return achievements.Name(id) + " | " + achievements.Progress(id); };
     data().TimesPrestiged = 1'234;
-    data().Items[ItemTier::Orange] = 0.5;
+    // The first item of a tier comes from research; only a second one is crafted.
+    data().Items[ItemTier::Orange] = 1;
+    EXPECT_EQ(told(10), "Craft your first ??? | 0/1");
+    EXPECT_EQ(achievements.Share(10), 0);
+    data().Items[ItemTier::Orange] = 1.5;
     EXPECT_EQ(told(10), "Craft your first ??? | 0.5/1");
+    data().Items[ItemTier::Orange] = 2;
+    achievements.Update();
+    EXPECT_EQ(told(10), "Craft your first " + Strings::Flask(1) + "! | 1/1");
     EXPECT_EQ(told(23), "Flask Prestige 1.00 Time | 1,234/1.00");
     EXPECT_EQ(told(24), "Flask Prestige 10.00 Times | 1,234/10.00");
     EXPECT_EQ(told(46), "Unlock Orange Ice Flask! | Unlocked: False");
@@ -121,6 +128,23 @@ TEST_F(AchievementsTest, TextsNameTheGoalAndTheWayToIt)
     EXPECT_EQ(told(60), "Unlock Soda Factory Zone | Soda Factory Unlocked: True");
     EXPECT_EQ(told(70), "Unlock 70 Skills in Skilling | Skills Unlocked:\n0/70");
     EXPECT_EQ(told(75), "Reach Stage 50 in Lava Factory | Adventure Stage: 1/50");
+}
+
+// The Cylinders layer has none of its own: it completes nothing, and shows the grid of the record it borrows.
+TEST_F(AchievementsTest, TheCylindersLayerKeepsTheGridOfTheLayerBeforeIt)
+{
+    for (const ContentLayer before : {Flasks, Tubes}) {
+        Enter(before);
+        const int count = achievements.AchievementCount();
+        const std::string picture = achievements.Picture(0);
+        Enter(Cylinders);
+        data().Items.fill(1e6);
+        data().Energy = 1e100;
+        EXPECT_EQ(achievements.AchievementCount(), count);
+        EXPECT_EQ(achievements.Picture(0), picture);
+        EXPECT_EQ(achievements.Name(0), "Research ???");
+        EXPECT_THAT(Completed(), testing::IsEmpty());
+    }
 }
 
 TEST_F(AchievementsTest, EveryAchievementHasItsTextsAndPictures)

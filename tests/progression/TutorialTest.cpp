@@ -1,5 +1,6 @@
 #include "progression/Tutorial.h"
 
+#include "adventure/Zones.h"
 #include "progression/Guide.h"
 #include "support/GameTest.h"
 #include "ui/DraggableWindow.h"
@@ -104,6 +105,38 @@ TEST_F(TutorialTest, TheScreenShownDecidesOverNagBackdropAndOk)
         EXPECT_EQ(std::tuple(tutorial.IsAstray(), tutorial.HasBackdrop(), tutorial.OffersOk()),
                   std::tuple(astray, backdrop, ok))
             << "step " << step << " on panel " << static_cast<int>(panel);
+    }
+}
+
+// Away from the Adventure, a Tubes step that the player acts on waits; a goal and the Flasks steps do not.
+TEST_F(TutorialTest, OnTubesTheStepsToActOnWaitForTheAdventure)
+{
+    using enum ContentLayer;
+    const struct {
+        ContentLayer layer;
+        int step;
+        Panel panel;
+        int expected;
+    } cases[] = {
+        {Tubes, 13, Panel::Research, 13},      {Tubes, 25, Panel::Crafting, 25},
+        {Tubes, 40, Panel::Research, 40},      {Tubes, 41, Panel::Research, 41},
+        {Tubes, 42, Panel::TubeSkilling, 42},  {Tubes, 44, Panel::Research, 44},
+        {Tubes, 13, Panel::TubeAdventure, 14}, {Tubes, 25, Panel::TubeAdventure, 26},
+        {Tubes, 40, Panel::TubeAdventure, 44}, {Tubes, 44, Panel::TubeAdventure, 45},
+        {Tubes, 43, Panel::Research, 44},      {Flasks, 15, Panel::Research, 16},
+        {Flasks, 4, Panel::Crafting, 6},
+    };
+    for (const auto& [layer, step, panel, expected] : cases) {
+        Enter(layer);
+        data().tutorial = step;
+        data().paused = false;
+        data().CurrentStage[ZoneId::LavaFactory] = step < 44 ? 1 : 2;
+        data().Kills[ZoneId::LavaFactory] = 5;
+        data().CraftingSlots = 2;
+        data().CurrentResearch = 1;
+        game.navigation.Show(panel);
+        tutorial.Update();
+        EXPECT_EQ(data().tutorial, expected) << "from step " << step << " on panel " << static_cast<int>(panel);
     }
 }
 

@@ -90,6 +90,19 @@ TEST_F(UnlockEngineTest, TubeFeaturesHaveThresholdsOfTheirOwn)
     EXPECT_FALSE(globalData().TubesUnlocked || tubes.AssemblyUnlocked);
 }
 
+TEST_F(UnlockEngineTest, TheSharedFeaturesOpenOnTheCylindersLayerToo)
+{
+    Enter(ContentLayer::Cylinders);
+    Data& cylinders = data();
+    Climb({
+        {cylinders.Energy, 1e8, globalData().DailySolitaireUnlocked, "Daily Solitaire", NavEntry::DailySolitaire},
+        {cylinders.GoldenItems, 1e100, globalData().MapUnlocked, "THE MAP!", NavEntry::TheMap},
+        {cylinders.Items.front(), 10, cylinders.SpaceUnlocked, "Space!!!", NavEntry::Space},
+    });
+    EXPECT_TRUE(globalData().DiamondShopUnlocked);
+    EXPECT_FALSE(globalData().TubesUnlocked || cylinders.FireUnlocked || cylinders.PrestigeUnlocked);
+}
+
 TEST_F(UnlockEngineTest, BannersComeInAFixedOrderAndOnlyIfWanted)
 {
     data().Energy = 1e8;

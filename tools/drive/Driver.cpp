@@ -4,6 +4,7 @@
 #include "drive/ItemSearch.h"
 #include "persistence/MainMenu.h"
 #include "production/Crafting.h"
+#include "progression/TheMap.h"
 #include "ui/Navigation.h"
 #include "ui/screens/SideBarRow.h"
 
@@ -200,11 +201,12 @@ void Driver::Preview(const std::string& name)
 {
     const Panel panel = PreviewPanel(name);
     Game& game = RunningGame();
+    game.map.GoToLocation(ContentLayer::Cylinders);
+    // The layer has no record of its own, so the preview lends it one.
     previewRecord = std::make_unique<Data>(CylindersRecord());
     game.controller.data = previewRecord.get();
     game.crafting.RebuildSlots();
     game.space.StartSpace();
-    game.navigation.StartNavigation();
     game.navigation.Show(panel);
     Settle();
 }

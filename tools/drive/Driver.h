@@ -53,7 +53,7 @@ public:
     void Type(const std::string& text);
     void Wait(double seconds);
     void Away(double seconds);
-    /// Opens a screen of the Cylinders layer on a record that is thrown away.
+    /// Travels to the Cylinders layer, lends it a record that is thrown away, and opens one of its screens.
     void Preview(const std::string& name);
 
     std::vector<std::string> Texts();

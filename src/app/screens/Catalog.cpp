@@ -77,6 +77,13 @@ ScreenEntry InGame(Slot slot, const char* view, Condition isShown, auto... argum
             [=](Application& app) { return std::make_unique<Type>(*app.game, arguments...); }};
 }
 
+/// A screen whose rows or pictures are those of the layer it was made on.
+ScreenEntry OfLayer(ScreenEntry entry)
+{
+    entry.followsLayer = true;
+    return entry;
+}
+
 Condition While(Panel panel)
 {
     return [panel](const Game& game) { return game.navigation.IsShown(panel); };
@@ -144,25 +151,25 @@ std::vector<ScreenEntry> Catalog()
         InScene<TitleScreen>(Scene::LoadingScreen, Slot::Whole, "persistence/screens/TitleView.qml"),
 
         // The frame of the game scene
-        InGame<EnergyScreen>(Slot::EnergyReadOut, "core/screens/EnergyView.qml", Awake),
-        InGame<ResearchBarScreen>(Slot::ResearchBar, "production/screens/ResearchBarView.qml", Awake),
-        InGame<SideBarScreen>(Slot::SideBar, "ui/screens/SideBarView.qml", Awake),
+        OfLayer(InGame<EnergyScreen>(Slot::EnergyReadOut, "core/screens/EnergyView.qml", Awake)),
+        OfLayer(InGame<ResearchBarScreen>(Slot::ResearchBar, "production/screens/ResearchBarView.qml", Awake)),
+        OfLayer(InGame<SideBarScreen>(Slot::SideBar, "ui/screens/SideBarView.qml", Awake)),
         InGame<BannersScreen>(Slot::Banners, "ui/screens/BannersView.qml", HasBanners),
-        Page<EnergyScreen>(Panel::AFKMode, "core/screens/AFKView.qml"),
-        Page<EnergyScreen>(Panel::None, "core/screens/LeavingView.qml"),
+        OfLayer(Page<EnergyScreen>(Panel::AFKMode, "core/screens/AFKView.qml")),
+        OfLayer(Page<EnergyScreen>(Panel::None, "core/screens/LeavingView.qml")),
 
         // Production
-        Page<ResearchScreen>(Panel::Research, "production/screens/ResearchView.qml"),
-        Page<AcceleratorsScreen>(Panel::AcceleratorsNormal, "production/screens/AcceleratorsView.qml",
-                                 AcceleratorFamily::Normal),
-        Page<AcceleratorsScreen>(Panel::AcceleratorsBooster, "production/screens/AcceleratorsView.qml",
-                                 AcceleratorFamily::Booster),
-        Page<AcceleratorsScreen>(Panel::AcceleratorsItems, "production/screens/AcceleratorsView.qml",
-                                 AcceleratorFamily::Item),
-        Page<MasteryScreen>(Panel::Mastery, "production/screens/MasteryView.qml"),
-        Page<PrestigeScreen>(Panel::Prestige, "production/screens/PrestigeView.qml"),
-        Page<CraftingScreen>(Panel::Crafting, "production/screens/CraftingView.qml"),
-        Page<LabScreen>(Panel::Lab, "production/screens/LabView.qml"),
+        OfLayer(Page<ResearchScreen>(Panel::Research, "production/screens/ResearchView.qml")),
+        OfLayer(Page<AcceleratorsScreen>(Panel::AcceleratorsNormal, "production/screens/AcceleratorsView.qml",
+                                         AcceleratorFamily::Normal)),
+        OfLayer(Page<AcceleratorsScreen>(Panel::AcceleratorsBooster, "production/screens/AcceleratorsView.qml",
+                                         AcceleratorFamily::Booster)),
+        OfLayer(Page<AcceleratorsScreen>(Panel::AcceleratorsItems, "production/screens/AcceleratorsView.qml",
+                                         AcceleratorFamily::Item)),
+        OfLayer(Page<MasteryScreen>(Panel::Mastery, "production/screens/MasteryView.qml")),
+        OfLayer(Page<PrestigeScreen>(Panel::Prestige, "production/screens/PrestigeView.qml")),
+        OfLayer(Page<CraftingScreen>(Panel::Crafting, "production/screens/CraftingView.qml")),
+        OfLayer(Page<LabScreen>(Panel::Lab, "production/screens/LabView.qml")),
 
         // Fire, Ice, Dark and the Assembly
         InGame<DarkScreen>(Slot::Content, "layers/screens/DarkView.qml", OnTheMap(ContentLayer::Flasks),
@@ -172,32 +179,33 @@ std::vector<ScreenEntry> Catalog()
         Page<JuiceScreen>(Panel::FlaskAssemblyJuice, "layers/screens/JuiceView.qml"),
         Page<SamplesScreen>(Panel::FlaskAssemblySamples, "layers/screens/SamplesView.qml"),
         Page<WarehouseScreen>(Panel::FlaskAssemblyWarehouse, "layers/screens/WarehouseView.qml"),
-        Page<FireScreen>(Panel::Fire, "layers/screens/FireView.qml"),
-        Page<IceScreen>(Panel::Ice, "layers/screens/IceView.qml"),
+        OfLayer(Page<FireScreen>(Panel::Fire, "layers/screens/FireView.qml")),
+        OfLayer(Page<IceScreen>(Panel::Ice, "layers/screens/IceView.qml")),
 
         // The Tubes layer
-        Page<ArenaScreen>(Panel::TubeAdventure, "adventure/screens/ArenaView.qml"),
-        Page<AutoDeployScreen>(Panel::TubeAdventureAutoDeploy, "adventure/screens/AutoDeployView.qml"),
-        Page<SkillingScreen>(Panel::TubeSkilling, "adventure/screens/SkillingView.qml"),
-        Page<PotionsScreen>(Panel::TubePotions, "adventure/screens/PotionsView.qml"),
-        Page<SimulatorsScreen>(Panel::TubeSimulationsSimulators, "adventure/screens/SimulatorsView.qml"),
-        Page<PurificationScreen>(Panel::TubeSimulationsPurification, "adventure/screens/PurificationView.qml"),
-        Page<SimulationUpgradesScreen>(Panel::TubeSimulationsUpgrades, "adventure/screens/SimulationUpgradesView.qml"),
+        OfLayer(Page<ArenaScreen>(Panel::TubeAdventure, "adventure/screens/ArenaView.qml")),
+        OfLayer(Page<AutoDeployScreen>(Panel::TubeAdventureAutoDeploy, "adventure/screens/AutoDeployView.qml")),
+        OfLayer(Page<SkillingScreen>(Panel::TubeSkilling, "adventure/screens/SkillingView.qml")),
+        OfLayer(Page<PotionsScreen>(Panel::TubePotions, "adventure/screens/PotionsView.qml")),
+        OfLayer(Page<SimulatorsScreen>(Panel::TubeSimulationsSimulators, "adventure/screens/SimulatorsView.qml")),
+        OfLayer(Page<PurificationScreen>(Panel::TubeSimulationsPurification, "adventure/screens/PurificationView.qml")),
+        OfLayer(Page<SimulationUpgradesScreen>(Panel::TubeSimulationsUpgrades,
+                                               "adventure/screens/SimulationUpgradesView.qml")),
 
         // Progression
-        Page<UnlockablesScreen>(Panel::Unlockables, "progression/screens/UnlockablesView.qml"),
-        Page<AchievementsScreen>(Panel::Achievements, "progression/screens/AchievementsView.qml"),
+        OfLayer(Page<UnlockablesScreen>(Panel::Unlockables, "progression/screens/UnlockablesView.qml")),
+        OfLayer(Page<AchievementsScreen>(Panel::Achievements, "progression/screens/AchievementsView.qml")),
         InGame<OfflineScreen>(Slot::Top, "progression/screens/OfflineView.qml", ReportsTimeAway),
         InGame<TutorialScreen>(Slot::Whole, "progression/screens/TutorialView.qml", Teaches),
         InGame<TutorialStripScreen>(Slot::TutorialStrip, "progression/screens/TutorialStripView.qml", Teaches),
         Page<GuideScreen>(Panel::Guide, "progression/screens/GuideView.qml"),
-        InGame<MapScreen>(Slot::Content, "progression/screens/MapView.qml", OnTheMap(std::nullopt)),
+        OfLayer(InGame<MapScreen>(Slot::Content, "progression/screens/MapView.qml", OnTheMap(std::nullopt))),
 
         // Diamonds, ads and the card game
-        Page<ShopBoostsScreen>(Panel::DiamondShopShop, "premium/screens/ShopBoostsView.qml"),
-        Page<ShopUpgradesScreen>(Panel::DiamondShopUpgrades, "premium/screens/ShopUpgradesView.qml"),
+        OfLayer(Page<ShopBoostsScreen>(Panel::DiamondShopShop, "premium/screens/ShopBoostsView.qml")),
+        OfLayer(Page<ShopUpgradesScreen>(Panel::DiamondShopUpgrades, "premium/screens/ShopUpgradesView.qml")),
         InGame<AdStripScreen>(Slot::AdStrip, "premium/screens/AdStripView.qml", OffersAnAd),
-        InGame<WatchAdScreen>(Slot::Top, "premium/screens/WatchAdView.qml", ChoosesAdReward),
+        OfLayer(InGame<WatchAdScreen>(Slot::Top, "premium/screens/WatchAdView.qml", ChoosesAdReward)),
         InGame<HouseAdScreen>(Slot::Top, "premium/screens/HouseAdView.qml", HouseAdScreen::IsWanted),
         InScene<CardTableScreen>(Scene::Solitaire, Slot::Whole, "premium/screens/CardTableView.qml"),
         InScene<SolitaireScreen>(Scene::Solitaire, Slot::Whole, "premium/screens/SolitaireView.qml"),
@@ -216,7 +224,7 @@ std::vector<ScreenEntry> Catalog()
         Page<GreekScreen>(Panel::CylinderGreek, "cylinders/screens/GreekView.qml"),
 
         // Pop-ups of the whole game scene
-        InGame<NoticesScreen>(Slot::Top, "core/screens/NoticesView.qml", Always),
+        OfLayer(InGame<NoticesScreen>(Slot::Top, "core/screens/NoticesView.qml", Always)),
         InGame<SettingsPopUpsScreen>(Slot::Top, "ui/screens/SettingsPopUpsView.qml", Always),
     };
 }

@@ -32,6 +32,8 @@ struct ScreenEntry {
     const char* view;
     std::function<bool(const Application&)> isShown;
     std::function<std::unique_ptr<Screen>(Application&)> make;
+    /// The screen shows the layer that was active when it was made, and is made anew when it is shown on another.
+    bool followsLayer = false;
 };
 
 /// Every screen of the program. Within a slot, a later one lies in front.

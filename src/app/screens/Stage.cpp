@@ -1,7 +1,8 @@
 #include "app/screens/Stage.h"
 
+#include "core/Controller.h"
+#include "core/Game.h"
 #include "kit/Screen.h"
-#include "ui/Navigation.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -15,12 +16,23 @@ namespace {
 constexpr auto SlotNames = Table<const char*>({"backdrop", "content", "energyReadOut", "researchBar", "tutorialStrip",
                                                "adStrip", "liveStrip", "sideBar", "banners", "whole", "top"});
 
+/// A record and the layer it is read as. The Cylinders layer may borrow another's record.
+using ShownLayer = std::pair<const Data*, ContentLayer>;
+
+ShownLayer ActiveLayer(const Application& app)
+{
+    const Data* record = app.game ? app.game->controller.data : nullptr;
+    return {record, record ? record->ItemPromotion : ContentLayer::Flasks};
+}
+
 } // namespace
 
 struct Stage::Mount {
     ScreenEntry entry;
     std::unique_ptr<Screen> screen;
     std::unique_ptr<QQuickItem> view;
+    /// The layer that was active when the screen was made.
+    ShownLayer layer{};
 };
 
 Stage::Stage(Application& app, QQmlEngine& engine, QQuickItem& root) : app(app), engine(engine)
@@ -38,18 +50,26 @@ Stage::~Stage()
 
 void Stage::Clear()
 {
+    std::vector<Mount*> all;
     for (Mount& mount : mounts)
-        mount.view.reset();
+        all.push_back(&mount);
+    Drop(all);
+}
+
+void Stage::Drop(const std::vector<Mount*>& dropped)
+{
+    for (Mount* mount : dropped)
+        mount->view.reset();
     // Delegates that were on their way out still read their rows.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (Mount& mount : mounts)
-        mount.screen.reset();
+    for (Mount* mount : dropped)
+        mount->screen.reset();
 }
 
 void Stage::Refresh()
 {
-    const int starts = app.game ? app.game->navigation.TimesStarted() : 0;
-    if (std::exchange(navigationStarts, starts) != starts)
+    const std::pair<const Game*, int> game{app.game.get(), app.game ? app.game->TimesRestarted() : 0};
+    if (std::exchange(shownGame, game) != game)
         Clear();
 
     int order = 0;
@@ -60,8 +80,12 @@ void Stage::Refresh()
 void Stage::Refresh(Mount& mount, int order)
 {
     const bool shown = app.IsActive(mount.entry.scene) && mount.entry.isShown(app);
+    // One that shows another layer than the active one is made anew before it is shown again.
+    if (shown && mount.screen && mount.entry.followsLayer && mount.layer != ActiveLayer(app))
+        Drop({&mount});
     if (shown && !mount.screen) {
         mount.screen = mount.entry.make(app);
+        mount.layer = ActiveLayer(app);
         QQmlEngine::setObjectOwnership(mount.screen.get(), QQmlEngine::CppOwnership);
         mount.screen->Refresh();
         mount.view = MakeView(mount, order);

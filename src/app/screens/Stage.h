@@ -22,12 +22,14 @@ private:
 
     void Refresh(Mount& mount, int order);
     std::unique_ptr<QQuickItem> MakeView(const Mount& mount, int order);
+    void Drop(const std::vector<Mount*>& dropped);
 
     Application& app;
     QQmlEngine& engine;
     std::vector<QQuickItem*> slotItems;
     std::vector<Mount> mounts;
-    int navigationStarts = 0;
+    /// The game whose records the screens show, and how often it had replaced them.
+    std::pair<const Game*, int> shownGame{};
 };
 
 } // namespace zendrik

@@ -21,8 +21,9 @@ std::optional<CardPlace> SolitairePiles::Find(int cardID) const
     std::optional<CardPlace> found;
     const auto search = [&](PileKind kind, int number) {
         const Pile& pile = PileAt({kind, number});
-        const auto card = std::ranges::find(pile, cardID, &SolitaireCard::ID);
-        if (card != pile.end())
+        const auto shown = pile.end() - (kind == PileKind::Waste ? HiddenWaste : 0);
+        const auto card = std::ranges::find(pile.begin(), shown, cardID, &SolitaireCard::ID);
+        if (card != shown)
             found = {kind, number, static_cast<int>(card - pile.begin())};
     };
     search(PileKind::Stock, 0);

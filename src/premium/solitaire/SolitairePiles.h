@@ -25,7 +25,7 @@ struct CardPlace {
 
 /// Where the cards lie, and where they may go.
 struct SolitairePiles {
-    /// Empty before the first deal.
+    /// Empty before the first deal. A hidden waste card is found in the stock.
     std::optional<CardPlace> Find(int cardID) const;
     const Pile& PileAt(CardPlace place) const;
     Pile& PileAt(CardPlace place);
@@ -45,6 +45,9 @@ struct SolitairePiles {
 
     Pile Stock;
     Pile Waste;
+    /// The top cards of the waste that a redeal has already copied back into the stock. They stay in the waste,
+    /// hidden, until the redeal ends.
+    int HiddenWaste = 0;
     Array<Pile, SuitCount> Foundations;
     Array<Pile, ColumnCount> Tableau;
 };

@@ -83,12 +83,18 @@ void SolitaireTable::Draw()
 
 void SolitaireTable::ClearWaste()
 {
-    pauseDraw = !piles.Waste.empty();
+    Pile& waste = piles.Waste;
+    int& hidden = piles.HiddenWaste;
+    pauseDraw = hidden < std::ssize(waste);
     if (!pauseDraw) {
+        waste.clear();
+        hidden = 0;
         Draw();
         return;
     }
-    MoveTop(piles.Waste, piles.Stock).FacingFront = true;
+    ++hidden;
+    piles.Stock.push_back(waste.end()[-hidden]);
+    piles.Stock.back().FacingFront = true;
     routines.After(SecondsPerCard, [this] { ClearWaste(); });
 }
 
@@ -172,7 +178,8 @@ void SolitaireTable::PlaceOnFoundation(CardPlace from)
 
 void SolitaireTable::AutoWin()
 {
-    if (tableauSetupMode || !piles.CanAutoWin())
+    // A redeal leaves the waste's cards where they are until it has copied them all to the stock.
+    if (tableauSetupMode || pauseDraw || !piles.CanAutoWin())
         return;
     if (!piles.Stock.empty())
         Draw();

@@ -12,12 +12,12 @@ public:
         : FeatureScreen(game), guide(guide), topic(topic)
     {
         TopicButton.SetText(PageOf(topic).title);
-        TopicButton.SetPicture(InLayer(layer(), PageOf(topic).picture));
         TopicButton.OnPress([&guide, topic] { guide.Go(topic); });
     }
 
     void Refresh() override
     {
+        TopicButton.SetPicture(InLayer(layer(), PageOf(topic).picture));
         TopicButton.SetShown(IsListed(topic, data(), globalData()));
         TopicButton.SetSelected(topic == guide.ShownTopic());
     }
@@ -54,19 +54,33 @@ GuideScreen::GuideScreen(Game& game) : FeatureScreen(game)
     Go(GuideTopic::Welcome);
 }
 
+void GuideScreen::Refresh()
+{
+    // The page stays open through a journey to the other layer, which has its own words for it.
+    if (filledFor != layer())
+        Fill();
+    GuideButtons.Refresh();
+}
+
 void GuideScreen::Go(GuideTopic topic)
+{
+    shownTopic = topic;
+    Fill();
+    PageTurned.Play();
+}
+
+void GuideScreen::Fill()
 {
     const auto fill = [this](Rows& rows, const std::vector<GuideNote>& notes) {
         rows.Truncate(0);
         for (const GuideNote& note : notes)
             rows.Add<GuideNoteRow>(layer(), note);
     };
-    const GuidePage& page = PageOf(topic);
-    shownTopic = topic;
+    const GuidePage& page = PageOf(shownTopic);
+    filledFor = layer();
     PageTitle.SetText(page.title);
     fill(Diagram, page.diagram);
     fill(Sections, page.sections);
-    PageTurned.Play();
 }
 
 } // namespace zendrik

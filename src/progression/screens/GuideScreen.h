@@ -11,7 +11,7 @@ class GuideScreen : public FeatureScreen {
 
 public:
     explicit GuideScreen(Game& game);
-    void Refresh() override { GuideButtons.Refresh(); }
+    void Refresh() override;
 
     void Go(GuideTopic topic);
     GuideTopic ShownTopic() const { return shownTopic; }
@@ -23,7 +23,11 @@ public:
     WIDGET(Cue, PageTurned)
 
 private:
+    /// Writes the page in the words and pictures of the active layer.
+    void Fill();
+
     GuideTopic shownTopic = GuideTopic::Welcome;
+    ContentLayer filledFor = ContentLayer::Flasks;
 };
 
 } // namespace zendrik

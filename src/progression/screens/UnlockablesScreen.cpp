@@ -61,7 +61,8 @@ class Unlockable : public FeatureScreen {
     Q_OBJECT
 
 public:
-    Unlockable(Game& game, const Listing& listing) : FeatureScreen(game), listing(listing)
+    Unlockable(Game& game, const Listing& listing, ContentLayer listed)
+        : FeatureScreen(game), listing(listing), listed(listed), progress{.Goal = UnlockThreshold(listing.id, listed)}
     {
         Title.SetText(listing.name);
         Icon.SetPicture(listing.icon);
@@ -72,7 +73,9 @@ public:
         // Golden items are a secret until the first prestige is in sight.
         if (!SetShown(listing.unit != Unit::Golden || data().PrestigeUnlocked))
             return;
-        const GoalProgress progress = game.unlockEngine.ProgressOf(listing.id);
+        // A layer without a list of its own follows the goals that it shares, and leaves the others as they stand.
+        if (listed == layer() || UnlockThreshold(listing.id, layer()) == progress.Goal)
+            progress = game.unlockEngine.ProgressOf(listing.id);
         Lock.SetShown(!progress.Completed);
         Fill.SetFill(progress.Share());
         Fill.SetTint(progress.Completed ? Blue : Green);
@@ -91,11 +94,11 @@ private:
     {
         switch (listing.unit) {
         case Unit::Energy:
-            return EnergyTag();
+            return Strings::Energy(listed);
         case Unit::Golden:
-            return ItemTag(ItemPicture::Golden);
+            return Strings::Item(listed, ItemPicture::Golden);
         case Unit::RedItem:
-            return ItemTag(ItemTier::Red);
+            return Strings::Item(listed, ItemTier::Red);
         case Unit::TimesResearched:
             return " Times Researched Total";
         case Unit::SkillShard:
@@ -105,15 +108,16 @@ private:
     }
 
     const Listing& listing;
+    const ContentLayer listed;
+    GoalProgress progress;
 };
 
 UnlockablesScreen::UnlockablesScreen(Game& game) : FeatureScreen(game)
 {
-    if (!Listings.Has(layer()))
-        return;
+    const ContentLayer listed = Listings.Has(layer()) ? layer() : game.controller.RecordLayer();
     // The farthest goal stands at the top.
     for (int position = ListingCount - 1; position >= 0; --position)
-        UnlockablesList.Add<Unlockable>(game, Listings[layer()][position]);
+        UnlockablesList.Add<Unlockable>(game, Listings[listed][position], listed);
 }
 
 void UnlockablesScreen::Refresh()
