@@ -87,7 +87,7 @@ void FirstChoiceUnlessKnown(int& choice, int count)
 void RepairCounts(auto& record)
 {
     ZeroUnlessCount(record.MasteryTiers, record.MasteryXP, record.TubeArmy, record.BrewTimes, record.Potions,
-                    record.SkillXP, record.SkillTubes, record.SkillLevel);
+                    record.BrewPaid, record.SkillXP, record.SkillTubes, record.SkillLevel);
 }
 
 /// The fields that a layer and its parked Freeze Mode state have in common.

@@ -52,15 +52,16 @@ TEST(Repair, BringsValuesIntoRange)
 TEST(Repair, TimesAndCountsThatTheGameNeverMakesStartAgainFromZero)
 {
     const std::string one = R"({"mantissa":1,"exponent":0})";
-    const std::string sound =
-        fmt::format(R"({{"CraftingTime":[{0}],"FreezeData":{{"TubeArmy":[],"SkillLevel":[]}}}})", one);
+    const std::string sound = fmt::format(
+        R"({{"CraftingTime":[{0}],"BrewPaid":[],"FreezeData":{{"TubeArmy":[],"SkillLevel":[],"BrewPaid":[]}}}})", one);
     for (const char* bad : {R"({"mantissa":"NaN","exponent":0})", R"({"mantissa":"Infinity","exponent":0})",
                             R"({"mantissa":-2.5,"exponent":3})"}) {
         const std::string layer = fmt::format(
             R"({{"TimesResearched":{0},"ItemsTotal":[{0}],"ResearchTime":{0},"CraftingTime":[{1},{0}],"Runtime":{0},)"
             R"("FreezeModeTime":-1,"AssemblyRefundCooldown":["-Infinity"],"MasteryTiers":[{0}],"MasteryXP":[{0}],)"
             R"("TubeArmy":[{0}],"Kills":[{0}],"TotalKills":[{0}],"BrewTimes":[{0}],"Potions":[{0}],"SkillXP":[{0}],)"
-            R"("SkillTubes":[{0}],"SkillLevel":[{0}],"FreezeData":{{"TubeArmy":[{0}],"SkillLevel":[{0}]}}}})",
+            R"("SkillTubes":[{0}],"SkillLevel":[{0}],"BrewPaid":[{0}],)"
+            R"("FreezeData":{{"TubeArmy":[{0}],"SkillLevel":[{0}],"BrewPaid":[{0}]}}}})",
             bad, one);
         ExpectRepair(fmt::format(R"({{"Flasks":{0},"Tubes":{0},"Shared":{{"Playtime":{1},"PlaytimeTotal":{1},)"
                                  R"("DarkTubeData":{{"DarkItemLevels":[{1}],"DarkIceAgeTime":"NaN"}}}}}})",
