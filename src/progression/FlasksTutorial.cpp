@@ -72,7 +72,8 @@ constexpr auto Steps = Table<TutorialStep>({
     {.text = "You start with 50<sprite=\"Energy\" index=0>. That is just what it takes to research your first flask.",
      .picture = Energy},
     {.task = Act, .text = "To start researching, click the big purple button that says \"Start Research!\", you can't miss it!",
-     .picture = Red, .needs = &FirstResearch, .slide = {"StartButton"}, .isDone = HasResearched<1>},
+     .picture = Red, .needs = &FirstResearch, .slide = {"StartButton"}, .keepClear = {"CurrentDescriptionText"},
+     .isDone = HasResearched<1>},
     // 5
     {.task = Reach, .text = "Research the first Flask",
      .picture = Red, .keepClear = {"StartButton"}, .progress = ResearchProgress, .isDone = HasResearched<1>},
@@ -97,7 +98,8 @@ constexpr auto Steps = Table<TutorialStep>({
      .picture = Red, .needs = &Crafters},
     // 15
     {.task = Act, .text = "Buy a second Crafter",
-     .picture = Red, .needs = &Crafters, .slide = {"BuyCraftingSlotButton"}, .isDone = HasSecondCrafter},
+     .picture = Red, .needs = &Crafters, .slide = {"BuyCraftingSlotButton"}, .keepClear = {"SelectedPlatform", "PlatformImage"},
+     .isDone = HasSecondCrafter},
     {.text = "Two crafters, twice the flasks! Each new crafter costs a lot more than the last, so buy one whenever you can.",
      .picture = Red, .needs = &Crafters, .keepClear = CraftingAtWork},
     {.task = Reach, .text = "Expansion doesn't stop here, that would make this game boring. Reach 1,000<sprite=\"Energy\" index=0>!",
@@ -108,11 +110,12 @@ constexpr auto Steps = Table<TutorialStep>({
      .picture = Accelerator, .needs = &Accelerators},
     // 20
     {.task = Act, .text = "Unlock the Flask Crafting Speed Accelerator (the very first one).\n\nIt costs 1,000<sprite=\"Energy\" index=0>.",
-     .picture = Accelerator, .needs = &Accelerators, .slide = {"Frame"}, .isDone = HasSpeedAccelerator},
+     .picture = Accelerator, .needs = &Accelerators, .slide = {"Frame"}, .keepClear = {"HintText", "AcceleratorDetails"},
+     .isDone = HasSpeedAccelerator},
     {.text = "Unlocked! Now you can pour Energy into it. The more it holds, the faster every crafter works.",
      .picture = Accelerator, .needs = &Accelerators, .keepClear = {"Frame"}},
     {.text = "This slider sets how much of your Energy goes into an accelerator with each press.",
-     .picture = Accelerator, .needs = &Accelerators, .slide = {"RateSlider"}},
+     .picture = Accelerator, .needs = &Accelerators, .slide = {"RateSlider"}, .keepClear = {"Frame", "AcceleratorDetails"}},
     {.task = Reach, .text = "Spend at least 1,000 Energy on the Flask Crafting Speed Accelerator\n\n"
                             "(Super Pro Tip: You can hold down on the button to spend energy continuously!)",
      .picture = Accelerator, .keepClear = {"Frame", "RateSlider", "AcceleratorDetails"}, .progress = SpentOnSpeed<1'000>},
