@@ -169,11 +169,11 @@ constexpr auto Steps = Table<TutorialStep>({
     {.text = "Before I go: three more entries are about to show up in the side bar, under \"Extras\".",
      .picture = "icons/extras"},
     {.text = "\"Lab\" shows the whole chain of flasks, and what each of them does for your Energy.",
-     .picture = Energy},
+     .picture = Energy, .reveals = NavEntry::Lab},
     {.text = "\"AFK\" swaps everything for one quiet screen that spares your battery. Your lab keeps working.",
-     .picture = "glyphs/moon"},
+     .picture = "glyphs/moon", .reveals = NavEntry::AFK},
     {.text = "\"Unlockables\" lists the features still ahead of you, and what it takes to get them.",
-     .picture = "icons/unlockables"},
+     .picture = "icons/unlockables", .reveals = NavEntry::Unlockables},
     {.text = "Puzzled by something? \"Extras > Guide\" explains more, and gains a page with each feature you unlock.",
      .picture = "icons/guide"},
     // 50
@@ -188,6 +188,8 @@ static_assert(Steps.Length == FlasksStep::Finished);
 static_assert(Steps[FlasksStep::StartFirstResearch].needs == &FirstResearch);
 static_assert(Steps[FlasksStep::OpenAccelerators].entry == NavEntry::NormalAccelerators);
 static_assert(Steps[FlasksStep::StartSecondResearch].needs == &SecondResearch);
+static_assert(Steps[FlasksStep::Lab].reveals == NavEntry::Lab && Steps[FlasksStep::AFK].reveals == NavEntry::AFK
+              && Steps[FlasksStep::Unlockables].reveals == NavEntry::Unlockables);
 
 } // namespace
 

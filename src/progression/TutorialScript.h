@@ -48,6 +48,8 @@ struct TutorialStep {
     TutorialProgress (*progress)(const Game&, const Data&) = nullptr;
     /// Ends the step by itself. Without it, a step with a progress bar ends when the bar is full.
     bool (*isDone)(const Game&, const Data&) = nullptr;
+    /// An entry that shows up in the side bar at this step, and is scrolled into view.
+    std::optional<NavEntry> reveals = {};
 };
 
 struct TutorialScript {

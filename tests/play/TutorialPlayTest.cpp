@@ -3,6 +3,7 @@
 #include "progression/TutorialSteps.h"
 #include "progression/screens/GuidePages.h"
 #include "support/PlayTest.h"
+#include "ui/screens/SideBarRow.h"
 
 #include <QFile>
 #include <fmt/core.h>
@@ -141,6 +142,14 @@ private:
             const auto* finder = arrow.parentItem()->property("words").value<QObject*>();
             if (finder->property("clearLane").toInt() >= 0)
                 ExpectNoWordsUnder(arrow);
+        }
+
+        if (step.reveals) {
+            // The entry shows up, and the side bar then scrolls, in the frames after the step begins.
+            driver->Wait(0.5);
+            const QQuickItem& entry = *Find(SideBarRow::ControlName(*step.reveals).toStdString());
+            EXPECT_GT(Place(entry).height(), entry.height() - 0.5)
+                << "the side bar hides " << entry.objectName().toStdString();
         }
 
         EXPECT_EQ(Find("TutorialRing") != nullptr, step.entry || step.slide.front());
