@@ -1,5 +1,7 @@
 #include "core/Data.h"
+#include "core/Game.h"
 #include "production/AcceleratorCatalogue.h"
+#include "production/Crafting.h"
 #include "progression/TutorialScript.h"
 #include "progression/TutorialSteps.h"
 
@@ -53,6 +55,15 @@ bool HasSecondCrafter(const Game&, const Data& data)
 bool HasSpeedAccelerator(const Game&, const Data& data)
 {
     return data.Normal[AcceleratorId::CraftingSpeed].Unlocked;
+}
+
+/// The player may have pressed OK before "Next", which leaves the crafter on Red Flasks.
+const char* CostOfTheChosenFlask(const Game& game, const Data&)
+{
+    if (game.crafting.CurrentCraftingSlotID() == ItemTier::Orange)
+        return "Orange Flasks are not made of Energy. Each one costs 10 Red Flasks, as you can see here.";
+    return "This crafter still makes Red Flasks, for 10<sprite=\"Energy\" index=0> each, as you can see here. "
+           "Orange Flasks are not made of Energy: each one costs 10 Red Flasks.";
 }
 
 bool IsOutgrown(const Data& data)
@@ -146,9 +157,9 @@ constexpr auto Steps = Table<TutorialStep>({
     // 35
     {.task = Act, .text = "Alright now, head to Crafting please!",
      .picture = Orange, .entry = NavEntry::Crafting, .isDone = Shows<NavEntry::Crafting>},
-    {.text = "These buttons choose what the selected crafter makes. Press \"Next\" to put it on Orange Flasks.",
+    {.text = "These buttons choose what the selected crafter makes. Press \"Next\" to put it on Orange Flasks, then OK.",
      .picture = Orange, .needs = &Crafters, .slide = {"ItemChooser"}},
-    {.text = "Orange Flasks are not made of Energy. Each one costs 10 Red Flasks, as you can see here.",
+    {.saying = CostOfTheChosenFlask,
      .picture = Orange, .needs = &Crafters, .slide = {"CostBox"}},
     {.text = "Keep a crafter on Red! If you use Red Flasks faster than you make them, their rate turns negative and your Energy suffers.",
      .picture = Red, .needs = &Crafters, .keepClear = CraftingAtWork},

@@ -36,6 +36,8 @@ struct TutorialStep {
     TutorialTask task = TutorialTask::Read;
     /// {0} is the Energy to aim for before the first prestige.
     const char* text = "";
+    /// Words that follow what the screen shows, in place of `text`.
+    const char* (*saying)(const Game&, const Data&) = nullptr;
     /// Small print, for a step at which one can get stuck.
     const char* hint = "";
     const char* picture = "";

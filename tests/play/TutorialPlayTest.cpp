@@ -1,4 +1,5 @@
 #include "drive/ItemSearch.h"
+#include "production/Crafting.h"
 #include "progression/Tutorial.h"
 #include "progression/TutorialSteps.h"
 #include "progression/screens/GuidePages.h"
@@ -319,6 +320,33 @@ TEST_F(TutorialPlay, APlayerWhoWandersOffIsCalledBack)
 
     player.Go("Research");
     EXPECT_TRUE(player.PlaceOf("TutorialRing").contains(player.PlaceOf("StartButton")));
+}
+
+TEST_F(TutorialPlay, TheCostOfACraftIsToldAsTheCrafterShowsIt)
+{
+    SavedGame save = Newcomer(ContentLayer::Flasks);
+    Data& flasks = save.player.Flasks;
+    flasks.tutorial = FlasksStep::ChooseOrange - 1;
+    flasks.CurrentResearch = 2;
+    flasks.CraftingUnlocked = true;
+    flasks.Items[ItemTier::Red] = flasks.ItemsTotal[ItemTier::Red] = 200;
+    Driver& player = Start(save);
+    player.Go("Crafting");
+    EXPECT_THAT(player.Texts(), Shows("Press \"Next\" to put it on Orange Flasks, then OK."));
+
+    ASSERT_EQ(data().tutorial, FlasksStep::ChooseOrange);
+
+    // OK before "Next": the crafter still makes Red Flasks, out of Energy.
+    player.Tap("OK");
+    EXPECT_THAT(player.Texts(), Shows("This crafter still makes Red Flasks, for 10<sprite=\"Energy\" index=0> each"));
+    EXPECT_THAT(player.Texts(), Shows("-<mspace=0.6em>10.00</mspace><sprite=\"Energy\" index=0>"));
+
+    data().tutorial = FlasksStep::ChooseOrange;
+    player.Wait(0.1);
+    player.Tap("Next");
+    player.Tap("OK");
+    EXPECT_THAT(player.Texts(), Shows("Each one costs 10 Red Flasks, as you can see here."));
+    EXPECT_THAT(player.Texts(), Shows("-<mspace=0.6em>10.00</mspace><sprite=\"FlaskSheet\""));
 }
 
 TEST_F(TutorialPlay, TheGuideTurnsToTheTopicPressed)

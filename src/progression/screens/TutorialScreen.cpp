@@ -55,8 +55,9 @@ void TutorialScreen::Refresh()
     if (&step != shownStep || astray != shownAstray)
         ShowStep(step, astray);
 
-    TutorialText.SetText(astray ? step.needs->nag
-                                : fmt::format(fmt::runtime(step.text), Methods::NotateDouble(Style(), PrestigeGoal)));
+    TutorialText.SetText(
+        astray ? step.needs->nag
+               : fmt::format(fmt::runtime(tutorial.Text()), Methods::NotateDouble(Style(), PrestigeGoal)));
     TutorialOkButton.SetShown(tutorial.OffersOk());
     BlackScreen.SetShown(tutorial.HasBackdrop());
     if (TutorialFill.SetShown(step.task == TutorialTask::Reach)) {
