@@ -142,7 +142,8 @@ constexpr auto Steps = Table<TutorialStep>({
     {.task = Act, .text = "Return to your high-tech lab.\n\n(Go to Research)",
      .picture = Orange, .entry = NavEntry::Research, .isDone = Shows<NavEntry::Research>},
     {.task = Act, .text = "Start the next Research",
-     .picture = Orange, .needs = &SecondResearch, .slide = {"StartButton"}, .isDone = HasResearched<2>},
+     .picture = Orange, .needs = &SecondResearch, .slide = {"StartButton"}, .keepClear = {"CurrentDescriptionText"},
+     .isDone = HasResearched<2>},
     // 30
     {.task = Reach, .text = "Now, let's wait for this Research to finish...",
      .picture = Orange, .keepClear = {"StartButton"}, .progress = ResearchProgress, .isDone = HasResearched<2>},
@@ -168,7 +169,7 @@ constexpr auto Steps = Table<TutorialStep>({
     // 40
     {.text = "Well done! A last look at this screen: here is how many flasks the selected crafter makes with each finished craft.",
      .picture = Orange, .needs = &Crafters, .slide = {"CurrentlyCraftingAmountText"}},
-    {.text = "\"Back\" and \"Next\" step through the flasks you have researched. Press a crafter first to select it.",
+    {.text = "These buttons step back and forth through the flasks you have researched. Press a crafter first to select it.",
      .picture = Orange, .needs = &Crafters, .slide = {"ItemChooser"}},
     {.text = "This list shows how many of each flask you hold.",
      .picture = Red, .needs = &Crafters, .slide = {"CraftButton"}},
@@ -186,12 +187,12 @@ constexpr auto Steps = Table<TutorialStep>({
     {.text = "\"Unlockables\" lists the features still ahead of you, and what it takes to get them.",
      .picture = "icons/unlockables", .reveals = NavEntry::Unlockables},
     {.text = "Puzzled by something? \"Extras > Guide\" explains more, and gains a page with each feature you unlock.",
-     .picture = "icons/guide"},
+     .picture = "icons/guide", .reveals = NavEntry::Guide},
     // 50
     {.text = "Research times will grow huge. Don't panic: accelerators and later features shrink years to seconds.",
      .picture = "glyphs/clock"},
     {.text = "That's all from me. Have fun, scientist! For questions or company, find our chat server under \"Extras > Socials\".",
-     .picture = "icons/socials"},
+     .picture = "icons/socials", .reveals = NavEntry::Socials},
 });
 // clang-format on
 

@@ -18,7 +18,7 @@ public:
     bool IsRunning() const;
     /// The side-bar entry that the player is to press.
     std::optional<NavEntry> PointedEntry() const;
-    /// The side-bar entry that the step has just brought out.
+    /// The side-bar entry that the step brings into view.
     std::optional<NavEntry> RevealedEntry() const { return IsRunning() ? Step().reveals : std::nullopt; }
 
     // The rest may be asked only while the tutorial is running.

@@ -50,7 +50,8 @@ struct TutorialStep {
     TutorialProgress (*progress)(const Game&, const Data&) = nullptr;
     /// Ends the step by itself. Without it, a step with a progress bar ends when the bar is full.
     bool (*isDone)(const Game&, const Data&) = nullptr;
-    /// An entry that shows up in the side bar at this step, and is scrolled into view.
+    /// An entry of the side bar that shows up at this step, or that the step sends the player to; it is scrolled into
+    /// view.
     std::optional<NavEntry> reveals = {};
 };
 

@@ -7,7 +7,7 @@ namespace zendrik {
 /// The tree of entries that leads to every screen.
 class SideBarScreen : public FeatureScreen {
     Q_OBJECT
-    /// The object name of an entry that the tutorial has just brought out, or nothing.
+    /// The object name of an entry that the tutorial brings into view, or nothing.
     Q_PROPERTY(QString Revealed MEMBER revealed NOTIFY revealedChanged)
 
 public:

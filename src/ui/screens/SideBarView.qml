@@ -8,7 +8,7 @@ Item {
 
     anchors.fill: parent
 
-    // Scrolls the entry that the tutorial has just brought out into view, by the shortest way.
+    // Scrolls the entry that the tutorial brings into view, by the shortest way.
     function reveal() {
         for (let index = 0; index < entries.count; ++index) {
             const place = entries.itemAt(index)
