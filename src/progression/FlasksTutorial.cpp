@@ -83,7 +83,7 @@ constexpr auto Steps = Table<TutorialStep>({
     {.text = "You start with 50<sprite=\"Energy\" index=0>. That is just what it takes to research your first flask.",
      .picture = Energy},
     {.task = Act, .text = "To start researching, click the big purple button that says \"Start Research!\", you can't miss it!",
-     .picture = Red, .needs = &FirstResearch, .slide = {"StartButton"}, .keepClear = {"CurrentDescriptionText"},
+     .picture = Red, .needs = &FirstResearch, .slide = {"StartButton"}, .keepClear = {"CurrentDescriptionText", "CurrentBoostText"},
      .isDone = HasResearched<1>},
     // 5
     {.task = Reach, .text = "Research the first Flask",
@@ -142,7 +142,7 @@ constexpr auto Steps = Table<TutorialStep>({
     {.task = Act, .text = "Return to your high-tech lab.\n\n(Go to Research)",
      .picture = Orange, .entry = NavEntry::Research, .isDone = Shows<NavEntry::Research>},
     {.task = Act, .text = "Start the next Research",
-     .picture = Orange, .needs = &SecondResearch, .slide = {"StartButton"}, .keepClear = {"CurrentDescriptionText"},
+     .picture = Orange, .needs = &SecondResearch, .slide = {"StartButton"}, .keepClear = {"CurrentDescriptionText", "CurrentBoostText"},
      .isDone = HasResearched<2>},
     // 30
     {.task = Reach, .text = "Now, let's wait for this Research to finish...",
