@@ -451,13 +451,17 @@ TEST_F(EveryView, BannersThatHaveNoRoomAreScrolledIntoSightWhole)
     options.size = SmallPhone;
     Driver& player = Start("crafters");
     constexpr int Count = 6;
-    for (int banner = 1; banner <= Count; ++banner)
-        game().notifications.AddNotification(BannerColor::Blue, fmt::format("Banner number {} of {}", banner, Count));
-    player.Wait(0.1);
+    // Of other widths, one at a time as the game posts them: the rows' texts move along with each.
+    const auto text = [](int banner) { return fmt::format("Banner {} {:.<{}}", banner, "", 4 * (Count - banner)); };
+    for (int banner = 1; banner <= Count; ++banner) {
+        game().notifications.AddNotification(BannerColor::Blue, text(banner));
+        player.Wait(0.2);
+    }
     QQuickItem& root = *player.window.rootObject();
     const auto isShown = [&](int banner, const std::string& stop) {
-        return ExpectBannersWhole(root, stop)
-            .contains(QString::fromStdString(fmt::format("Banner number {} of {}", banner, Count)));
+        // As drawn: a list lays its rows out again only for a picture.
+        player.window.grabWindow();
+        return ExpectBannersWhole(root, stop).contains(QString::fromStdString(text(banner)));
     };
     EXPECT_TRUE(isShown(Count, "posted"));
     EXPECT_FALSE(isShown(1, "posted"));

@@ -76,16 +76,22 @@ Item {
             required property QtObject row
             required property int index
 
-            // Settled after the list has laid out its rows, which may move them again.
+            // Settled after the list has laid out its rows, since a banner that shows may take another width.
             property bool whole: false
             readonly property bool fits: x >= list.contentX - 0.5 && x + width <= list.contentX + list.width + 0.5
 
-            function settle() {
-                whole = fits
-            }
+            onFitsChanged: settling.restart()
+            Component.onCompleted: settling.restart()
 
-            onFitsChanged: Qt.callLater(settle)
-            Component.onCompleted: Qt.callLater(settle)
+            Timer {
+                id: settling
+                interval: 0
+                onTriggered: {
+                    // The list moves its rows along only when it is next drawn.
+                    list.forceLayout()
+                    place.whole = place.fits
+                }
+            }
 
             width: banner.width
             height: view.height
