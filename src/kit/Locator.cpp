@@ -1,16 +1,31 @@
 #include "kit/Locator.h"
 
 #include "kit/ItemTree.h"
+#include "kit/canvas/RichText.h"
 
+#include <QJSValue>
 #include <QQuickWindow>
 
 namespace zendrik {
+namespace {
+
+/// Layout passes between two looks for words.
+constexpr int LookInterval = 5;
+
+/// A rectangle from a view's list comes wrapped.
+QRectF RectOf(const QVariant& value)
+{
+    return value.canConvert<QJSValue>() ? value.value<QJSValue>().toVariant().toRectF() : value.toRectF();
+}
+
+} // namespace
 
 Locator::Locator(QQuickItem* parent) : QQuickItem(parent)
 {
     connect(this, &QQuickItem::windowChanged, this, &Locator::FollowWindow);
     connect(this, &QQuickItem::visibleChanged, this, &Locator::FollowWindow);
     connect(this, &Locator::namesChanged, this, &Locator::Restart);
+    connect(this, &Locator::lanesChanged, this, [this] { passesSinceLook = LookInterval; });
 }
 
 Locator::~Locator()
@@ -53,6 +68,35 @@ void Locator::Locate()
     }
     if (std::exchange(places, now) != now)
         emit placesChanged();
+    if (!lanes.isEmpty() && ++passesSinceLook >= LookInterval)
+        LookForClearLane();
+}
+
+void Locator::LookForClearLane()
+{
+    passesSinceLook = 0;
+    int clear = -1;
+    for (qsizetype lane = 0; lane < lanes.size() && clear < 0; ++lane) {
+        if (!HoldsWords(*window()->contentItem(), RectOf(lanes[lane])))
+            clear = static_cast<int>(lane);
+    }
+    if (std::exchange(clearLane, clear) != clear)
+        emit clearLaneChanged();
+}
+
+bool Locator::HoldsWords(const QQuickItem& item, QRectF area)
+{
+    for (QQuickItem* child : item.childItems()) {
+        if (!child->isVisible() || child == parentItem())
+            continue;
+        auto* words = qobject_cast<RichText*>(child);
+        if (words && !words->property("text").toString().isEmpty() && PartInSight(*child, *this).intersects(area)
+            && words->mapRectToItem(this, words->WordsPlace()).intersects(area))
+            return true;
+        if (HoldsWords(*child, area))
+            return true;
+    }
+    return false;
 }
 
 QQuickItem* Locator::Find(qsizetype position)

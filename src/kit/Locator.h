@@ -14,6 +14,10 @@ class Locator : public QQuickItem {
     Q_PROPERTY(bool pointing MEMBER pointing)
     /// The rectangles of those that are in sight, in this item's coordinates.
     Q_PROPERTY(QVariantList places READ Places NOTIFY placesChanged)
+    /// Rectangles in this item's coordinates, of which `clearLane` is the first that no shown words lie on, or -1.
+    /// The words of this item's own view do not count.
+    Q_PROPERTY(QVariantList lanes MEMBER lanes NOTIFY lanesChanged)
+    Q_PROPERTY(int clearLane MEMBER clearLane NOTIFY clearLaneChanged)
 
 public:
     explicit Locator(QQuickItem* parent = nullptr);
@@ -24,12 +28,16 @@ public:
 signals:
     void namesChanged();
     void placesChanged();
+    void lanesChanged();
+    void clearLaneChanged();
 
 private:
     void FollowWindow();
     void Restart();
     void Locate();
     QQuickItem* Find(qsizetype position);
+    void LookForClearLane();
+    bool HoldsWords(const QQuickItem& item, QRectF area);
 
     QStringList names;
     bool pointing = false;
@@ -37,6 +45,10 @@ private:
     /// By name, so that the views are searched only for what is missing.
     std::vector<QPointer<QQuickItem>> found;
     QMetaObject::Connection layouts;
+    QVariantList lanes;
+    int clearLane = -1;
+    /// Words move seldom, so they are looked for again only now and then, and when the lanes change.
+    int passesSinceLook = 0;
 };
 
 } // namespace zendrik

@@ -1,5 +1,7 @@
 #include "core/Data.h"
+#include "core/Game.h"
 #include "production/AcceleratorCatalogue.h"
+#include "production/Crafting.h"
 #include "progression/TutorialScript.h"
 #include "progression/TutorialSteps.h"
 
@@ -55,6 +57,15 @@ bool HasSpeedAccelerator(const Game&, const Data& data)
     return data.Normal[AcceleratorId::CraftingSpeed].Unlocked;
 }
 
+/// The player may have pressed OK before "Next", which leaves the crafter on Red Flasks.
+const char* CostOfTheChosenFlask(const Game& game, const Data&)
+{
+    if (game.crafting.CurrentCraftingSlotID() == ItemTier::Orange)
+        return "Orange Flasks are not made of Energy. Each one costs 10 Red Flasks, as you can see here.";
+    return "This crafter still makes Red Flasks, for 10<sprite=\"Energy\" index=0> each, as you can see here. "
+           "Orange Flasks are not made of Energy: each one costs 10 Red Flasks.";
+}
+
 bool IsOutgrown(const Data& data)
 {
     return data.Items[ItemTier::Orange] >= 1'000 && data.tutorial <= FlasksStep::CraftOrange;
@@ -72,7 +83,8 @@ constexpr auto Steps = Table<TutorialStep>({
     {.text = "You start with 50<sprite=\"Energy\" index=0>. That is just what it takes to research your first flask.",
      .picture = Energy},
     {.task = Act, .text = "To start researching, click the big purple button that says \"Start Research!\", you can't miss it!",
-     .picture = Red, .needs = &FirstResearch, .slide = {"StartButton"}, .isDone = HasResearched<1>},
+     .picture = Red, .needs = &FirstResearch, .slide = {"StartButton"}, .keepClear = {"CurrentDescriptionText", "CurrentBoostText"},
+     .isDone = HasResearched<1>},
     // 5
     {.task = Reach, .text = "Research the first Flask",
      .picture = Red, .keepClear = {"StartButton"}, .progress = ResearchProgress, .isDone = HasResearched<1>},
@@ -97,7 +109,8 @@ constexpr auto Steps = Table<TutorialStep>({
      .picture = Red, .needs = &Crafters},
     // 15
     {.task = Act, .text = "Buy a second Crafter",
-     .picture = Red, .needs = &Crafters, .slide = {"BuyCraftingSlotButton"}, .isDone = HasSecondCrafter},
+     .picture = Red, .needs = &Crafters, .slide = {"BuyCraftingSlotButton"}, .keepClear = {"SelectedPlatform", "PlatformImage"},
+     .isDone = HasSecondCrafter},
     {.text = "Two crafters, twice the flasks! Each new crafter costs a lot more than the last, so buy one whenever you can.",
      .picture = Red, .needs = &Crafters, .keepClear = CraftingAtWork},
     {.task = Reach, .text = "Expansion doesn't stop here, that would make this game boring. Reach 1,000<sprite=\"Energy\" index=0>!",
@@ -108,11 +121,12 @@ constexpr auto Steps = Table<TutorialStep>({
      .picture = Accelerator, .needs = &Accelerators},
     // 20
     {.task = Act, .text = "Unlock the Flask Crafting Speed Accelerator (the very first one).\n\nIt costs 1,000<sprite=\"Energy\" index=0>.",
-     .picture = Accelerator, .needs = &Accelerators, .slide = {"Frame"}, .isDone = HasSpeedAccelerator},
+     .picture = Accelerator, .needs = &Accelerators, .slide = {"Frame"}, .keepClear = {"HintText", "AcceleratorDetails"},
+     .isDone = HasSpeedAccelerator},
     {.text = "Unlocked! Now you can pour Energy into it. The more it holds, the faster every crafter works.",
      .picture = Accelerator, .needs = &Accelerators, .keepClear = {"Frame"}},
     {.text = "This slider sets how much of your Energy goes into an accelerator with each press.",
-     .picture = Accelerator, .needs = &Accelerators, .slide = {"RateSlider"}},
+     .picture = Accelerator, .needs = &Accelerators, .slide = {"RateSlider"}, .keepClear = {"Frame", "AcceleratorDetails"}},
     {.task = Reach, .text = "Spend at least 1,000 Energy on the Flask Crafting Speed Accelerator\n\n"
                             "(Super Pro Tip: You can hold down on the button to spend energy continuously!)",
      .picture = Accelerator, .keepClear = {"Frame", "RateSlider", "AcceleratorDetails"}, .progress = SpentOnSpeed<1'000>},
@@ -128,7 +142,8 @@ constexpr auto Steps = Table<TutorialStep>({
     {.task = Act, .text = "Return to your high-tech lab.\n\n(Go to Research)",
      .picture = Orange, .entry = NavEntry::Research, .isDone = Shows<NavEntry::Research>},
     {.task = Act, .text = "Start the next Research",
-     .picture = Orange, .needs = &SecondResearch, .slide = {"StartButton"}, .isDone = HasResearched<2>},
+     .picture = Orange, .needs = &SecondResearch, .slide = {"StartButton"}, .keepClear = {"CurrentDescriptionText", "CurrentBoostText"},
+     .isDone = HasResearched<2>},
     // 30
     {.task = Reach, .text = "Now, let's wait for this Research to finish...",
      .picture = Orange, .keepClear = {"StartButton"}, .progress = ResearchProgress, .isDone = HasResearched<2>},
@@ -143,9 +158,9 @@ constexpr auto Steps = Table<TutorialStep>({
     // 35
     {.task = Act, .text = "Alright now, head to Crafting please!",
      .picture = Orange, .entry = NavEntry::Crafting, .isDone = Shows<NavEntry::Crafting>},
-    {.text = "These buttons choose what the selected crafter makes. Press \"Next\" to put it on Orange Flasks.",
+    {.text = "These buttons choose what the selected crafter makes. Press \"Next\" to put it on Orange Flasks, then OK.",
      .picture = Orange, .needs = &Crafters, .slide = {"ItemChooser"}},
-    {.text = "Orange Flasks are not made of Energy. Each one costs 10 Red Flasks, as you can see here.",
+    {.saying = CostOfTheChosenFlask,
      .picture = Orange, .needs = &Crafters, .slide = {"CostBox"}},
     {.text = "Keep a crafter on Red! If you use Red Flasks faster than you make them, their rate turns negative and your Energy suffers.",
      .picture = Red, .needs = &Crafters, .keepClear = CraftingAtWork},
@@ -154,7 +169,7 @@ constexpr auto Steps = Table<TutorialStep>({
     // 40
     {.text = "Well done! A last look at this screen: here is how many flasks the selected crafter makes with each finished craft.",
      .picture = Orange, .needs = &Crafters, .slide = {"CurrentlyCraftingAmountText"}},
-    {.text = "\"Back\" and \"Next\" step through the flasks you have researched. Press a crafter first to select it.",
+    {.text = "These buttons step back and forth through the flasks you have researched. Press a crafter first to select it.",
      .picture = Orange, .needs = &Crafters, .slide = {"ItemChooser"}},
     {.text = "This list shows how many of each flask you hold.",
      .picture = Red, .needs = &Crafters, .slide = {"CraftButton"}},
@@ -166,18 +181,18 @@ constexpr auto Steps = Table<TutorialStep>({
     {.text = "Before I go: three more entries are about to show up in the side bar, under \"Extras\".",
      .picture = "icons/extras"},
     {.text = "\"Lab\" shows the whole chain of flasks, and what each of them does for your Energy.",
-     .picture = Energy},
+     .picture = Energy, .reveals = NavEntry::Lab},
     {.text = "\"AFK\" swaps everything for one quiet screen that spares your battery. Your lab keeps working.",
-     .picture = "glyphs/moon"},
+     .picture = "glyphs/moon", .reveals = NavEntry::AFK},
     {.text = "\"Unlockables\" lists the features still ahead of you, and what it takes to get them.",
-     .picture = "icons/unlockables"},
+     .picture = "icons/unlockables", .reveals = NavEntry::Unlockables},
     {.text = "Puzzled by something? \"Extras > Guide\" explains more, and gains a page with each feature you unlock.",
-     .picture = "icons/guide"},
+     .picture = "icons/guide", .reveals = NavEntry::Guide},
     // 50
     {.text = "Research times will grow huge. Don't panic: accelerators and later features shrink years to seconds.",
      .picture = "glyphs/clock"},
     {.text = "That's all from me. Have fun, scientist! For questions or company, find our chat server under \"Extras > Socials\".",
-     .picture = "icons/socials"},
+     .picture = "icons/socials", .reveals = NavEntry::Socials},
 });
 // clang-format on
 
@@ -185,6 +200,8 @@ static_assert(Steps.Length == FlasksStep::Finished);
 static_assert(Steps[FlasksStep::StartFirstResearch].needs == &FirstResearch);
 static_assert(Steps[FlasksStep::OpenAccelerators].entry == NavEntry::NormalAccelerators);
 static_assert(Steps[FlasksStep::StartSecondResearch].needs == &SecondResearch);
+static_assert(Steps[FlasksStep::Lab].reveals == NavEntry::Lab && Steps[FlasksStep::AFK].reveals == NavEntry::AFK
+              && Steps[FlasksStep::Unlockables].reveals == NavEntry::Unlockables);
 
 } // namespace
 

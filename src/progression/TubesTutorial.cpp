@@ -222,7 +222,7 @@ constexpr auto Steps = Table<TutorialStep>({
     // 50
     {.task = Act, .text = "Go to Skilling.",
      .picture = "icons/skilling", .entry = NavEntry::Skilling, .isDone = IsAt<NavEntry::Skilling>},
-    {.text = "There are 90 Skills to unlock with your Skill Shards, 10 per zone.",
+    {.text = "There are 70 Skills to unlock with your Skill Shards, 10 per zone.",
      .picture = Shard},
     {.task = Reach, .text = "Reach 5 Skill Shards and unlock the Attack Skill.",
      .picture = FirstSkill, .keepClear = {"Unlock", "SkillingShardsText", "DeployPanel"}, .progress = ShardsHeld<5>, .isDone = HasSkill},

@@ -18,6 +18,8 @@ public:
     bool IsRunning() const;
     /// The side-bar entry that the player is to press.
     std::optional<NavEntry> PointedEntry() const;
+    /// The side-bar entry that the step brings into view.
+    std::optional<NavEntry> RevealedEntry() const { return IsRunning() ? Step().reveals : std::nullopt; }
 
     // The rest may be asked only while the tutorial is running.
 
@@ -25,6 +27,8 @@ public:
     const TutorialStep& Step() const { return Script().steps[data().tutorial]; }
     /// The step needs another screen than the one shown.
     bool IsAstray() const;
+    /// What the step says, before the nag of a step away from its screen.
+    const char* Text() const { return Step().saying ? Step().saying(game, data()) : Step().text; }
     bool OffersOk() const { return Step().task != TutorialTask::Act && !IsAstray(); }
     bool HasBackdrop() const;
     TutorialProgress Progress() const;

@@ -36,6 +36,8 @@ struct TutorialStep {
     TutorialTask task = TutorialTask::Read;
     /// {0} is the Energy to aim for before the first prestige.
     const char* text = "";
+    /// Words that follow what the screen shows, in place of `text`.
+    const char* (*saying)(const Game&, const Data&) = nullptr;
     /// Small print, for a step at which one can get stuck.
     const char* hint = "";
     const char* picture = "";
@@ -48,6 +50,9 @@ struct TutorialStep {
     TutorialProgress (*progress)(const Game&, const Data&) = nullptr;
     /// Ends the step by itself. Without it, a step with a progress bar ends when the bar is full.
     bool (*isDone)(const Game&, const Data&) = nullptr;
+    /// An entry of the side bar that shows up at this step, or that the step sends the player to; it is scrolled into
+    /// view.
+    std::optional<NavEntry> reveals = {};
 };
 
 struct TutorialScript {

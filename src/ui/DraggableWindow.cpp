@@ -59,7 +59,7 @@ void DraggableWindow::PositionValidator(Vector2 offset)
     position = {std::max(std::min(wanted.x, farthest.x), Margin.x), std::max(std::min(wanted.y, farthest.y), Margin.y)};
 }
 
-void DraggableWindow::StepAside(std::span<const Region> obstacles, Region room)
+double DraggableWindow::StepAside(std::span<const Region> obstacles, Region room)
 {
     const Region start{position, size};
     std::pair best{CoveredArea(start, obstacles), 0.0};
@@ -75,6 +75,7 @@ void DraggableWindow::StepAside(std::span<const Region> obstacles, Region room)
             }
         }
     }
+    return best.first;
 }
 
 } // namespace zendrik

@@ -20,7 +20,8 @@ struct DraggableWindow {
     /// Moves the window and keeps it inside the area. Of one too large for it, the left and top edges stay in sight.
     void PositionValidator(Vector2 offset = {});
     /// If the window lies on an obstacle, takes the shortest way to the place in `room` where it covers least.
-    void StepAside(std::span<const Region> obstacles, Region room);
+    /// Gives the area of the obstacles that it still covers there.
+    double StepAside(std::span<const Region> obstacles, Region room);
 
     /// Of the window's top left corner, from the area's.
     Vector2 position;

@@ -1,8 +1,11 @@
 #include "drive/ItemSearch.h"
+#include "kit/Pressable.h"
 #include "layers/Dark.h"
 #include "persistence/MainMenu.h"
+#include "persistence/SaveManager.h"
 #include "premium/AdManager.h"
 #include "premium/solitaire/Solitaire.h"
+#include "progression/Achievements.h"
 #include "support/PlayTest.h"
 #include "support/ServerProcess.h"
 #include "ui/Navigation.h"
@@ -13,6 +16,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QQmlComponent>
+#include <QWheelEvent>
 #include <fmt/core.h>
 
 namespace zendrik {
@@ -21,6 +25,7 @@ namespace {
 constexpr QSize Phone{1600, 720};
 constexpr QSize Wide{1280, 720};
 constexpr QSize Tablet{1024, 768};
+constexpr QSize SmallPhone{800, 360};
 
 /// The controls that open a pop-up, on whichever page has them.
 constexpr std::array PopUpOpeners{"ChangeAllButton",  "PresetsButton",    "ExplanationButton", "PrestigeButton",
@@ -67,6 +72,52 @@ void Enrich(SavedGame& save)
     }
 }
 
+bool IsWithin(const QQuickItem* item, const QQuickItem* holder)
+{
+    for (; item; item = item->parentItem()) {
+        if (item == holder)
+            return true;
+    }
+    return false;
+}
+
+bool IsInPopUp(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->objectName() == "popUp")
+            return true;
+    }
+    return false;
+}
+
+/// Every word of a banner is in the window, neither cut off nor under another control. Gives the texts shown.
+QStringList ExpectBannersWhole(QQuickItem& root, const std::string& stop)
+{
+    QStringList texts;
+    const QRectF window = root.boundingRect();
+    const QList<QQuickItem*> shown = ShownItems(root);
+    const QQuickItem* strip = ItemNamed(root, "banners");
+    for (QQuickItem* words : shown) {
+        const QString text = words->property("text").toString();
+        if (!words->inherits("zendrik::RichText") || !IsWithin(words, strip) || text.isEmpty())
+            continue;
+        texts << text;
+        const QRectF place = words->mapRectToItem(&root, words->boundingRect());
+        // Within a rounding of the layout.
+        const QRectF inner = place.adjusted(0.5, 0.5, -0.5, -0.5);
+        EXPECT_TRUE(window.contains(inner) && PartInSight(*words, root).contains(inner))
+            << stop << ": the banner \"" << text.toStdString() << "\" is cut off";
+        for (QQuickItem* control : shown) {
+            if (!qobject_cast<Pressable*>(control) || IsWithin(words, control) || IsInPopUp(control))
+                continue;
+            EXPECT_FALSE(PartInSight(*control, root).intersects(inner))
+                << stop << ": the banner \"" << text.toStdString() << "\" is under "
+                << control->objectName().toStdString();
+        }
+    }
+    return texts;
+}
+
 /// Set ZENDRIK_PICTURES to a folder to get a picture of every stop of a tour.
 class EveryScreen : public PlayTest, public testing::WithParamInterface<Tour> {
 protected:
@@ -85,8 +136,20 @@ protected:
                 ADD_FAILURE() << stop << ": no room for " << item->objectName().toStdString() << " \""
                               << item->property("text").toString().toStdString() << '"';
         }
+        const QStringList banners = ExpectBannersWhole(root(), stop);
+        if (IsShowingBanners()) {
+            EXPECT_TRUE(banners.contains(QString::fromStdString(game().notifications.Banners().back().text)))
+                << stop << ": the newest banner is out of sight";
+        }
         if (const std::string pictures = qgetenv("ZENDRIK_PICTURES").toStdString(); !pictures.empty())
             driver->Shot(fmt::format("{}/{}-{:02}-{}.png", pictures, GetParam().name, ++stops, stop));
+    }
+
+    /// The title menu and the card table show none.
+    bool IsShowingBanners() const
+    {
+        const QQuickItem* strip = ItemNamed(root(), "banners");
+        return driver->app.game && !game().notifications.Banners().empty() && strip && strip->height() > 0;
     }
 
     void InspectPopUp(const std::string& stop)
@@ -238,6 +301,9 @@ protected:
         game().settings.CloseGameConfirm();
         driver->Wait(0.1);
         InspectPopUp("Quit");
+        game().saveManager.SaveBeforeLeaving(0);
+        driver->Wait(0.1);
+        Inspect("Leaving");
     }
 
     void VisitAdsAndTimeAway()
@@ -308,8 +374,12 @@ TEST_P(EveryScreen, OpensWithoutAWarningAndHasRoomForItsTexts)
     Launch();
     VisitTitleMenu();
     driver->Play();
-    if (tour.crowded)
+    if (tour.crowded) {
         game().notifications.AddNotificationForce(BannerColor::Blue, "Something new has been unlocked!");
+        game().notifications.AddNotificationForce(BannerColor::Blue, "You unlocked Flask Crafting!");
+        game().notifications.NotifyAchievement("<color=green>Achievement Unlocked!</color>\nResearch the Black Flask",
+                                               game().achievements.Picture(0));
+    }
     game().versionCheck.Live = tour.live;
     VisitNotices();
     VisitPages();
@@ -324,6 +394,7 @@ TEST_P(EveryScreen, OpensWithoutAWarningAndHasRoomForItsTexts)
 constexpr auto Tours = std::to_array<Tour>({
     {.name = "NewFlasksPhone", .save = "new-player", .size = Phone, .loggedIn = true},
     {.name = "CraftersWide", .save = "crafters", .size = Wide, .loggedIn = true},
+    {.name = "CraftersSmallPhone", .save = "crafters", .size = SmallPhone, .crowded = true},
     {.name = "AssemblyTablet", .save = "assembly", .size = Tablet},
     {.name = "EarlyFlasksWide", .save = "first-diamonds", .size = Wide, .sideBarOnRight = true},
     {.name = "GoldenFlasksTablet", .save = "golden-flasks", .size = Tablet, .loggedIn = true},
@@ -377,6 +448,36 @@ TEST_F(EveryView, Compiles)
         EXPECT_TRUE(view.isReady()) << view.errorString().toStdString();
     }
     EXPECT_GT(views, 0);
+}
+
+TEST_F(EveryView, BannersThatHaveNoRoomAreScrolledIntoSightWhole)
+{
+    options.size = SmallPhone;
+    Driver& player = Start("crafters");
+    constexpr int Count = 6;
+    // Of other widths, one at a time as the game posts them: the rows' texts move along with each.
+    const auto text = [](int banner) { return fmt::format("Banner {} {:.<{}}", banner, "", 4 * (Count - banner)); };
+    for (int banner = 1; banner <= Count; ++banner) {
+        game().notifications.AddNotification(BannerColor::Blue, text(banner));
+        player.Wait(0.2);
+    }
+    QQuickItem& root = *player.window.rootObject();
+    const auto isShown = [&](int banner, const std::string& stop) {
+        // As drawn: a list lays its rows out again only for a picture.
+        player.window.grabWindow();
+        return ExpectBannersWhole(root, stop).contains(QString::fromStdString(text(banner)));
+    };
+    EXPECT_TRUE(isShown(Count, "posted"));
+    EXPECT_FALSE(isShown(1, "posted"));
+
+    const QPointF over = PartInSight(*ItemNamed(root, "banners"), root).center();
+    for (int turn = 0; turn < Count && !isShown(1, fmt::format("turn {}", turn)); ++turn) {
+        QWheelEvent wheel(over, player.window.mapToGlobal(over), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&player.window, &wheel);
+        player.Wait(0.1);
+    }
+    EXPECT_TRUE(isShown(1, "scrolled"));
 }
 
 } // namespace

@@ -21,6 +21,9 @@ TEST_F(FramePlay, TheFirstResearchEndsInABannerAndEnergy)
     EXPECT_EQ(data().CurrentResearch, 1);
     EXPECT_GT(data().Energy, 0);
 
+    // The banners posted after it take the room first; as they are closed, it comes into sight.
+    player.Tap("You unlocked Flask Crafting!");
+    player.Tap("Achievement Unlocked!");
     player.Tap("You just unlocked");
     EXPECT_THAT(player.Texts(), Not(Shows("You just unlocked")));
 }

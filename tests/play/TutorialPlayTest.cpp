@@ -1,10 +1,13 @@
 #include "drive/ItemSearch.h"
+#include "production/Crafting.h"
 #include "progression/Tutorial.h"
 #include "progression/TutorialSteps.h"
 #include "progression/screens/GuidePages.h"
 #include "support/PlayTest.h"
+#include "ui/screens/SideBarRow.h"
 
 #include <QFile>
+#include <fmt/core.h>
 #include <map>
 
 namespace zendrik {
@@ -52,6 +55,9 @@ protected:
             const int step = data().tutorial;
             SCOPED_TRACE("step " + std::to_string(step));
             CheckLayout();
+            if (const std::string pictures = qgetenv("ZENDRIK_PICTURES").toStdString(); !pictures.empty())
+                driver->Shot(
+                    fmt::format("{}/{}-{}-{:02}.png", pictures, GetParam().name, game().tutorial.Script().name, step));
             if (const auto deed = deeds.find(step); deed != deeds.end())
                 deed->second();
             else
@@ -95,6 +101,24 @@ private:
     QRectF Place(const QQuickItem& item) const { return PartInSight(item, *driver->window.rootObject()); }
     QRectF Place(const std::string& name) const { return Find(name) ? Place(*Find(name)) : QRectF(); }
 
+    /// Of the words on the screen, not those of the tutorial itself.
+    void ExpectNoWordsUnder(const QQuickItem& item) const
+    {
+        QQuickItem& root = *driver->window.rootObject();
+        const QQuickItem* tutorial = Find("TutorialPanel")->parentItem();
+        const QRectF place = Place(item).adjusted(1, 1, -1, -1);
+        for (QQuickItem* words : ShownItems(root)) {
+            const QString text = words->property("text").toString();
+            if (!words->inherits("zendrik::RichText") || text.isEmpty() || tutorial->isAncestorOf(words))
+                continue;
+            // Where its letters are, not the whole of its box.
+            QRectF letters;
+            QMetaObject::invokeMethod(words, "WordsPlace", Q_RETURN_ARG(QRectF, letters));
+            EXPECT_FALSE((Place(*words) & words->mapRectToItem(&root, letters)).intersects(place))
+                << item.objectName().toStdString() << " on " << text.toStdString();
+        }
+    }
+
     void CheckLayout() const
     {
         const TutorialStep& step = game().tutorial.Step();
@@ -103,7 +127,31 @@ private:
         EXPECT_FALSE(Find("TutorialText")->property("overflowing").toBool());
         for (const char* kept : {"TutorialRing", "sideBarPanel", "banners"})
             EXPECT_FALSE(Place("TutorialPanel").intersects(Place(kept))) << kept;
+        // What the step talks about stays in view, if the step is where it is to be.
+        for (const char* kept : step.keepClear) {
+            if (kept && !game().tutorial.IsAstray()) {
+                EXPECT_FALSE(Place("TutorialPanel").intersects(Place(kept))) << kept;
+            }
+        }
         EXPECT_TRUE(ReachablePoint(*driver->window.rootObject(), *Find("SkipTutorialButton")));
+
+        // The arrow looks for a place off the words once the screen has settled. Where there is none, as beside the
+        // arena's kill bar on a small screen, it keeps to the side with the most room.
+        if (Find("TutorialArrow")) {
+            driver->Wait(1.2);
+            const QQuickItem& arrow = *Find("TutorialArrow");
+            const auto* finder = arrow.parentItem()->property("words").value<QObject*>();
+            if (finder->property("clearLane").toInt() >= 0)
+                ExpectNoWordsUnder(arrow);
+        }
+
+        if (step.reveals) {
+            // The entry shows up, and the side bar then scrolls, in the frames after the step begins.
+            driver->Wait(0.5);
+            const QQuickItem& entry = *Find(SideBarRow::ControlName(*step.reveals).toStdString());
+            EXPECT_GT(Place(entry).height(), entry.height() - 0.5)
+                << "the side bar hides " << entry.objectName().toStdString();
+        }
 
         EXPECT_EQ(Find("TutorialRing") != nullptr, step.entry || step.slide.front());
         const auto shown = std::ranges::find_if(step.slide, [this](const char* name) { return name && Find(name); });
@@ -235,8 +283,9 @@ TEST_P(TutorialWalk, TheTubesTutorialIsFollowedToItsEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TutorialWalk,
-                         testing::Values(Shape{"Phone", {800, 360}}, Shape{"Wide", {800, 450}},
-                                         Shape{"Tablet", {1024, 768}}, Shape{"PhoneMirrored", {800, 360}, true}),
+                         testing::Values(Shape{"Phone", {800, 360}}, Shape{"LargePhone", {1600, 720}},
+                                         Shape{"Wide", {800, 450}}, Shape{"Tablet", {1024, 768}},
+                                         Shape{"PhoneMirrored", {800, 360}, true}),
                          [](const auto& shape) { return shape.param.name; });
 
 using TutorialPlay = PlayTest;
@@ -271,6 +320,33 @@ TEST_F(TutorialPlay, APlayerWhoWandersOffIsCalledBack)
 
     player.Go("Research");
     EXPECT_TRUE(player.PlaceOf("TutorialRing").contains(player.PlaceOf("StartButton")));
+}
+
+TEST_F(TutorialPlay, TheCostOfACraftIsToldAsTheCrafterShowsIt)
+{
+    SavedGame save = Newcomer(ContentLayer::Flasks);
+    Data& flasks = save.player.Flasks;
+    flasks.tutorial = FlasksStep::ChooseOrange - 1;
+    flasks.CurrentResearch = 2;
+    flasks.CraftingUnlocked = true;
+    flasks.Items[ItemTier::Red] = flasks.ItemsTotal[ItemTier::Red] = 200;
+    Driver& player = Start(save);
+    player.Go("Crafting");
+    EXPECT_THAT(player.Texts(), Shows("Press \"Next\" to put it on Orange Flasks, then OK."));
+
+    ASSERT_EQ(data().tutorial, FlasksStep::ChooseOrange);
+
+    // OK before "Next": the crafter still makes Red Flasks, out of Energy.
+    player.Tap("OK");
+    EXPECT_THAT(player.Texts(), Shows("This crafter still makes Red Flasks, for 10<sprite=\"Energy\" index=0> each"));
+    EXPECT_THAT(player.Texts(), Shows("-<mspace=0.6em>10.00</mspace><sprite=\"Energy\" index=0>"));
+
+    data().tutorial = FlasksStep::ChooseOrange;
+    player.Wait(0.1);
+    player.Tap("Next");
+    player.Tap("OK");
+    EXPECT_THAT(player.Texts(), Shows("Each one costs 10 Red Flasks, as you can see here."));
+    EXPECT_THAT(player.Texts(), Shows("-<mspace=0.6em>10.00</mspace><sprite=\"FlaskSheet\""));
 }
 
 TEST_F(TutorialPlay, TheGuideTurnsToTheTopicPressed)

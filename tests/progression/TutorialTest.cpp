@@ -6,6 +6,8 @@
 #include "ui/DraggableWindow.h"
 #include "ui/Navigation.h"
 
+#include <fmt/core.h>
+
 namespace zendrik {
 namespace {
 
@@ -54,6 +56,14 @@ TEST_F(TutorialTest, TheStepsKeepTheirNumbers)
                                            29, 30, 31, 32, 33, 34, 35, 36, 37, 39, 41, 42, 44, 50, 61}));
     EXPECT_THAT(StepsWhere(HasNoOk), ElementsAre(7, 11, 13, 14, 25, 36, 40, 41, 42, 44, 50, 61));
     EXPECT_THAT(StepsWhere(HasBar), ElementsAre(3, 4, 5, 39, 43, 48, 52, 56, 57, 59, 64));
+}
+
+TEST_F(TutorialTest, TheTubesTutorialCountsTheSkillsThatThereAre)
+{
+    Enter(ContentLayer::Tubes);
+    data().tutorial = 51;
+    EXPECT_EQ(tutorial.Step().text, fmt::format("There are {} Skills to unlock with your Skill Shards, {} per zone.",
+                                                SkillCount, SkillCount / ZoneCount));
 }
 
 TEST_F(TutorialTest, APlayerWhoIsFarAheadSkipsIt)

@@ -71,6 +71,15 @@ void RichText::updatePolish()
         emit overflowingChanged();
 }
 
+QRectF RichText::WordsPlace()
+{
+    const TextBlock block{.text = shaped,
+                          .layout = Layout(),
+                          .box = size(),
+                          .alignment = Qt::Alignment::fromInt(horizontalAlignment | verticalAlignment)};
+    return block.Bounds();
+}
+
 QSGNode* RichText::Draw(QSGNode* node)
 {
     TextBlock block{.text = shaped,

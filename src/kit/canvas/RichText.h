@@ -29,6 +29,8 @@ public:
     explicit RichText(QQuickItem* parent = nullptr);
 
     bool IsOverflowing() { return Layout().squeezed; }
+    /// The part of the box that the words take, in this item's coordinates.
+    Q_INVOKABLE QRectF WordsPlace();
 
 signals:
     void textChanged();

@@ -10,6 +10,8 @@ namespace zendrik {
 namespace {
 
 constexpr Vector2 FirstSize{.x = 300, .y = 140};
+/// Where the window would cover what a step is about, it makes do with this.
+constexpr Vector2 CompactSize{.x = 210, .y = 130};
 constexpr double PrestigeGoal = 1e15;
 
 QStringList NamesOf(const TutorialStep::Controls& controls)
@@ -40,7 +42,7 @@ Region RegionOf(const QRectF& rectangle)
 
 TutorialScreen::TutorialScreen(Game& game) : FeatureScreen(game)
 {
-    window.size = FirstSize;
+    window.size = chosenSize = FirstSize;
     TutorialOkButton.SetText("OK");
     TutorialOkButton.OnPress([&game] { game.tutorial.Next(); });
 }
@@ -53,8 +55,9 @@ void TutorialScreen::Refresh()
     if (&step != shownStep || astray != shownAstray)
         ShowStep(step, astray);
 
-    TutorialText.SetText(astray ? step.needs->nag
-                                : fmt::format(fmt::runtime(step.text), Methods::NotateDouble(Style(), PrestigeGoal)));
+    TutorialText.SetText(
+        astray ? step.needs->nag
+               : fmt::format(fmt::runtime(tutorial.Text()), Methods::NotateDouble(Style(), PrestigeGoal)));
     TutorialOkButton.SetShown(tutorial.OffersOk());
     BlackScreen.SetShown(tutorial.HasBackdrop());
     if (TutorialFill.SetShown(step.task == TutorialTask::Reach)) {
@@ -89,7 +92,16 @@ void TutorialScreen::Arrange(QSizeF canvas, QRectF room, const QVariantList& obs
         std::vector<Region> regions;
         for (const QVariant& obstacle : obstacles)
             regions.push_back(RegionOf(obstacle.toRectF()));
-        window.StepAside(regions, RegionOf(room));
+        window.size = chosenSize;
+        window.PositionValidator();
+        DraggableWindow compact = window;
+        const double covered = window.StepAside(regions, RegionOf(room));
+        if (covered > 0 && (chosenSize.x > CompactSize.x || chosenSize.y > CompactSize.y)) {
+            compact.size = {std::min(chosenSize.x, CompactSize.x), std::min(chosenSize.y, CompactSize.y)};
+            compact.PositionValidator();
+            if (compact.StepAside(regions, RegionOf(room)) < covered)
+                window = compact;
+        }
     }
     emit panelChanged();
 }
@@ -105,6 +117,7 @@ void TutorialScreen::Resize(QPointF movement)
 {
     placedByPlayer = true;
     window.OnResize({movement.x(), movement.y()});
+    chosenSize = window.size;
     emit panelChanged();
 }
 

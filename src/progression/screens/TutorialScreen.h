@@ -48,6 +48,8 @@ private:
     QStringList slide;
     QStringList keepClear;
     DraggableWindow window;
+    /// The size that the player gave the window, which it takes again wherever it has room.
+    Vector2 chosenSize;
     bool arranged = false;
     bool placedByPlayer = false;
 };

@@ -7,6 +7,8 @@ Item {
 
     required property rect target
     required property rect room
+    // Tells which of the `lanes` no words lie on.
+    required property QtObject words
 
     readonly property bool aimed: target.width > 0
     readonly property real clearance: aimed ? 3 : 0
@@ -16,14 +18,42 @@ Item {
 
     // From the arrow to the target. One in the side bar, or a tall one, is pointed at sideways.
     readonly property bool sideways: target.right < room.left + 1 || target.left > room.right - 1 || target.height > room.height / 3
-    readonly property int dx: !sideways ? 0 : target.left + target.right > room.left + room.right ? 1 : -1
-    readonly property int dy: sideways ? 0 : target.top + target.bottom > room.top + room.bottom ? 1 : -1
-    readonly property rect lane: Qt.rect(ring.x + (ring.width - reach - dx * (ring.width + reach)) / 2,
-                                         ring.y + (ring.height - reach - dy * (ring.height + reach)) / 2, reach, reach)
+    readonly property int towardX: target.left + target.right > room.left + room.right ? 1 : -1
+    readonly property int towardY: target.top + target.bottom > room.top + room.bottom ? 1 : -1
+    // The side with the most room first; but the arrow is not to lie on any words.
+    readonly property var sides: sideways ? [[towardX, 0], [0, towardY], [0, -towardY]]
+                                          : [[0, towardY], [0, -towardY], [towardX, 0], [-towardX, 0]]
+    // Along the edge, from its middle to either end.
+    readonly property var shifts: [0, -1, 1]
+    // Where the arrow may go, best first.
+    readonly property var options: {
+        const found = []
+        for (const [x, y] of sides) {
+            for (const shift of shifts) {
+                const place = laneOf(x, y, shift)
+                if (place.left >= 0 && place.top >= room.top && place.right <= width && place.bottom <= room.bottom)
+                    found.push([x, y, shift])
+            }
+        }
+        return found
+    }
+    readonly property var lanes: options.map(option => laneOf(option[0], option[1], option[2]))
+    readonly property var side: words.clearLane >= 0 && words.clearLane < options.length ? options[words.clearLane]
+                                                                                        : sides[0].concat([0])
+    readonly property int dx: side[0]
+    readonly property int dy: side[1]
+    readonly property rect lane: laneOf(dx, dy, side[2])
     // What the window must not lie on.
     readonly property var places: aimed ? [ring, lane] : []
 
     visible: aimed
+
+    function laneOf(x: int, y: int, shift: real): rect {
+        const along = y !== 0 ? shift * (ring.width - reach) / 2 : 0
+        const across = x !== 0 ? shift * (ring.height - reach) / 2 : 0
+        return Qt.rect(ring.x + (ring.width - reach - x * (ring.width + reach)) / 2 + along,
+                       ring.y + (ring.height - reach - y * (ring.height + reach)) / 2 + across, reach, reach)
+    }
 
     Box {
         objectName: "TutorialRing"
@@ -39,6 +69,7 @@ Item {
     Picture {
         property real nod
 
+        objectName: "TutorialArrow"
         x: slide.lane.x + (slide.reach - width) / 2 + slide.dx * nod
         y: slide.lane.y + (slide.reach - height) / 2 + slide.dy * nod
         size: 24

@@ -21,6 +21,7 @@ Item {
 
     Locator { id: content; names: ["content"] }
     Locator { id: target; names: view.screen.Slide; pointing: true }
+    Locator { id: wordFinder; lanes: slide.lanes }
     Locator { id: wanted; names: view.screen.KeepClear.concat(["sideBarPanel", "banners"]); onPlacesChanged: view.arrange() }
 
     TutorialBackdrop {
@@ -38,6 +39,7 @@ Item {
         anchors.fill: parent
         target: target.places[0] ?? view.nowhere
         room: view.room
+        words: wordFinder
         onPlacesChanged: view.arrange()
     }
 

@@ -1,6 +1,7 @@
 #include "ui/screens/SideBarScreen.h"
 
 #include "app/Application.h"
+#include "progression/Tutorial.h"
 #include "ui/screens/SideBarRow.h"
 
 namespace zendrik {
@@ -15,6 +16,10 @@ SideBarScreen::SideBarScreen(Game& game) : FeatureScreen(game)
 void SideBarScreen::Refresh()
 {
     Entries.Refresh();
+    const std::optional<NavEntry> entry = game.tutorial.RevealedEntry();
+    const QString now = entry ? SideBarRow::ControlName(*entry) : QString();
+    if (std::exchange(revealed, now) != now)
+        emit revealedChanged();
 }
 
 } // namespace zendrik

@@ -7,6 +7,8 @@ namespace zendrik {
 /// The tree of entries that leads to every screen.
 class SideBarScreen : public FeatureScreen {
     Q_OBJECT
+    /// The object name of an entry that the tutorial brings into view, or nothing.
+    Q_PROPERTY(QString Revealed MEMBER revealed NOTIFY revealedChanged)
 
 public:
     explicit SideBarScreen(Game& game);
@@ -14,6 +16,12 @@ public:
 
     WIDGET(Rows, Entries)
     WIDGET(Label, VersionText)
+
+signals:
+    void revealedChanged();
+
+private:
+    QString revealed;
 };
 
 } // namespace zendrik
