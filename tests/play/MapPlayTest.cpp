@@ -127,6 +127,19 @@ TEST_F(MapPlay, TheGuideStaysOnItsPageThroughAJourneyButAnImportStartsItOver)
     EXPECT_THAT(player.Texts(), Shows("Welcome to the Guide"));
 }
 
+TEST_F(MapPlay, TheDiamondShopStaysOnItsPageThroughAJourney)
+{
+    Driver& player = Start(BothLayers());
+    player.Go("Diamond Shop/Shop");
+    EXPECT_THAT(player.Texts(), Shows("The Researcher"));
+    player.Tap("Ads");
+    player.Go("The Map");
+    player.Tap("Go to Tubes");
+    player.Go("Diamond Shop/Shop");
+    EXPECT_THAT(player.Texts(), Shows("Free Ad Rewards"));
+    EXPECT_THAT(player.Texts(), testing::Not(Shows("The Researcher")));
+}
+
 // A screen that does not follow the layer is kept through a journey, and must show the same as one made afterwards.
 TEST_F(MapPlay, AScreenKeptThroughAJourneyShowsWhatANewOneWould)
 {

@@ -202,7 +202,7 @@ std::vector<ScreenEntry> Catalog()
         OfLayer(InGame<MapScreen>(Slot::Content, "progression/screens/MapView.qml", OnTheMap(std::nullopt))),
 
         // Diamonds, ads and the card game
-        OfLayer(Page<ShopBoostsScreen>(Panel::DiamondShopShop, "premium/screens/ShopBoostsView.qml")),
+        Page<ShopBoostsScreen>(Panel::DiamondShopShop, "premium/screens/ShopBoostsView.qml"),
         OfLayer(Page<ShopUpgradesScreen>(Panel::DiamondShopUpgrades, "premium/screens/ShopUpgradesView.qml")),
         InGame<AdStripScreen>(Slot::AdStrip, "premium/screens/AdStripView.qml", OffersAnAd),
         OfLayer(InGame<WatchAdScreen>(Slot::Top, "premium/screens/WatchAdView.qml", ChoosesAdReward)),

@@ -12,7 +12,6 @@ using Methods::Grouped;
 
 DiamondShopScreen::DiamondShopScreen(Game& game) : FeatureScreen(game)
 {
-    Hoard.SetPicture(layer() == ContentLayer::Flasks ? "shop/flaskhoard" : "shop/tubehoard");
     DiamondsInventory.SetShown(false);
     Disclaimer.SetShown(false);
     InventoryButton.OnPress([this] { DiamondsInventory.SetShown(!DiamondsInventory.IsShown()); });
@@ -21,6 +20,7 @@ DiamondShopScreen::DiamondShopScreen(Game& game) : FeatureScreen(game)
 
 void DiamondShopScreen::Refresh()
 {
+    Hoard.SetPicture(layer() == ContentLayer::Flasks ? "shop/flaskhoard" : "shop/tubehoard");
     TitleText.SetText("The Diamond Shop\n" + Strings::Diamonds(Grouped(game.shop.TotalDiamonds())));
     PoolText.SetText(Grouped(game.shop.CurrentDiamonds(layer())) + ItemTag(ItemPicture::Diamond) + " to spend");
     if (DiamondsInventory.IsShown())
