@@ -1,5 +1,7 @@
 #include "persistence/WriteQueue.h"
 
+#include <memory>
+#include <system_error>
 #include <utility>
 
 namespace zendrik {
@@ -7,17 +9,27 @@ namespace zendrik {
 void WriteQueue::Start(const std::string& path, Write write)
 {
     Outcome& outcome = latest[path];
-    auto inTurn = [earlier = outcome, write = std::move(write)]() mutable {
+    // Held by a pointer, as a launch that finds no thread to run on gives up what it was handed: the write must then
+    // still be whole, and still wait for those before it.
+    auto inTurn = std::make_shared<Write>([earlier = outcome, write = std::move(write)]() mutable {
         // Let go of it, or every write would keep all those before it in memory.
         if (earlier.valid())
             std::exchange(earlier, {}).wait();
         return std::exchange(write, {})();
-    };
-    // When no thread can be had, the write is left deferred and runs here.
-    outcome =
-        std::async(useThreads ? std::launch::async | std::launch::deferred : std::launch::deferred, std::move(inTurn));
-    if (outcome.wait_for(std::chrono::seconds(0)) == std::future_status::deferred)
-        outcome.wait();
+    });
+    const auto run = [inTurn] { return (*inTurn)(); };
+    if (useThreads) {
+        try {
+            outcome = std::async(std::launch::async, run);
+            return;
+        } catch (const std::system_error& error) {
+            if (error.code() != std::errc::resource_unavailable_try_again)
+                throw;
+        }
+    }
+    // When no thread can be had, the write runs here.
+    outcome = std::async(std::launch::deferred, run);
+    outcome.wait();
 }
 
 bool WriteQueue::IsRunning(const std::string& path) const

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -163,6 +164,46 @@ TEST_F(SavesOnDisk, WritesOfOnePathKeepTheirOrderAndAReadWaitsForThem)
     EXPECT_EQ(saves.ExportPlayer(), "20");
     EXPECT_EQ(Text(Previous(PlayerDataPath)), "19");
     EXPECT_EQ(files.List(SaveDirectory).size(), 2);
+}
+
+/// While it lives, no thread can be started: each would need more stack than the address space holds, so the system
+/// refuses it as it refuses a thread beyond its limit.
+class NoThreads {
+public:
+    NoThreads()
+    {
+        pthread_getattr_default_np(&usual);
+        pthread_attr_t refused;
+        pthread_attr_init(&refused);
+        pthread_attr_setstacksize(&refused, std::size_t{1} << 60);
+        pthread_setattr_default_np(&refused);
+        pthread_attr_destroy(&refused);
+    }
+    NoThreads(const NoThreads&) = delete;
+    NoThreads& operator=(const NoThreads&) = delete;
+    ~NoThreads()
+    {
+        pthread_setattr_default_np(&usual);
+        pthread_attr_destroy(&usual);
+    }
+
+private:
+    pthread_attr_t usual{};
+};
+
+TEST_F(SavesOnDisk, AWriteThatGetsNoThreadRunsAtOnceAndInItsTurn)
+{
+    Write("first");
+    saves.SaveText("second", PlayerDataPath);
+    {
+        const NoThreads refused;
+        saves.SaveText("third", PlayerDataPath);
+        EXPECT_FALSE(saves.IsWriting(PlayerDataPath));
+        EXPECT_EQ(Text(PlayerDataPath), "third");
+        EXPECT_EQ(Text(Previous(PlayerDataPath)), "second");
+    }
+    EXPECT_EQ(saves.WaitForWrite(PlayerDataPath), std::nullopt);
+    EXPECT_THAT(fakes.log.errors, testing::IsEmpty());
 }
 
 TEST_F(SavesOnDisk, AWriteThatRunsOutOfRoomChangesNothing)
