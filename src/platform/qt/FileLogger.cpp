@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fmt/core.h>
+#include <utility>
 
 namespace zendrik {
 namespace {
@@ -9,14 +10,15 @@ namespace {
 /// A failure that repeats every frame must not fill the disk.
 constexpr qint64 LargestLog = 4 << 20;
 
-/// Qt's message handler is a plain function.
-std::atomic<FileLogger*> qtReceiver = nullptr;
+/// Qt's message handler is a plain function. The lock is held while a message is written and while the receiver
+/// changes, so a logger is never destroyed under a message that another thread is writing. It may be taken again by a
+/// message that writing a message raises.
+std::recursive_mutex receiverLock;
+FileLogger* qtReceiver = nullptr;
 
 } // namespace
 
-FileLogger::FileLogger(const QDir& folder, Echo echo)
-    : echo(echo), file(folder.filePath("Player.log")), formerReceiver(qtReceiver.exchange(this)),
-      formerHandler(qInstallMessageHandler(HandleQtMessage))
+FileLogger::FileLogger(const QDir& folder, Echo echo) : echo(echo), file(folder.filePath("Player.log"))
 {
     folder.mkpath(".");
     if (file.exists()) {
@@ -25,10 +27,15 @@ FileLogger::FileLogger(const QDir& folder, Echo echo)
         QFile::rename(file.fileName(), previous);
     }
     file.open(QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    const std::scoped_lock lock(receiverLock);
+    formerReceiver = std::exchange(qtReceiver, this);
+    formerHandler = qInstallMessageHandler(HandleQtMessage);
 }
 
 FileLogger::~FileLogger()
 {
+    const std::scoped_lock lock(receiverLock);
     qInstallMessageHandler(formerHandler);
     qtReceiver = formerReceiver;
 }
@@ -45,6 +52,7 @@ void FileLogger::Error(std::string_view text)
 
 void FileLogger::HandleQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
+    const std::scoped_lock lock(receiverLock);
     FileLogger* receiver = qtReceiver;
     if (!receiver)
         return;

@@ -32,8 +32,8 @@ private:
     std::mutex mutex;
     QFile file;
     std::atomic<int> qtWarnings = 0;
-    FileLogger* formerReceiver;
-    QtMessageHandler formerHandler;
+    FileLogger* formerReceiver = nullptr;
+    QtMessageHandler formerHandler = nullptr;
 };
 
 } // namespace zendrik
