@@ -135,14 +135,14 @@ private:
         }
         EXPECT_TRUE(ReachablePoint(*driver->window.rootObject(), *Find("SkipTutorialButton")));
 
-        // The arrow looks for a place off the words once the screen has settled. Where there is none, as beside the
-        // arena's kill bar on a small screen, it keeps to the side with the most room.
+        // The arrow looks for a place off the words once the screen has settled, a shorter one where a whole one
+        // finds none, as beside the arena's kill bar on a small screen.
         if (Find("TutorialArrow")) {
             driver->Wait(1.2);
             const QQuickItem& arrow = *Find("TutorialArrow");
             const auto* finder = arrow.parentItem()->property("words").value<QObject*>();
-            if (finder->property("clearLane").toInt() >= 0)
-                ExpectNoWordsUnder(arrow);
+            EXPECT_GE(finder->property("clearLane").toInt(), 0);
+            ExpectNoWordsUnder(arrow);
         }
 
         if (step.reveals) {

@@ -12,7 +12,8 @@ Item {
 
     readonly property bool aimed: target.width > 0
     readonly property real clearance: aimed ? 3 : 0
-    readonly property real reach: 30
+    // How far the arrow stands off the ring: a shorter arrow is tried where a whole one would lie on words.
+    readonly property var reaches: [30, 20]
     readonly property rect ring: Qt.rect(target.x - clearance, target.y - clearance,
                                          target.width + 2 * clearance, target.height + 2 * clearance)
 
@@ -28,27 +29,30 @@ Item {
     // Where the arrow may go, best first.
     readonly property var options: {
         const found = []
-        for (const [x, y] of sides) {
-            for (const shift of shifts) {
-                const place = laneOf(x, y, shift)
-                if (place.left >= 0 && place.top >= room.top && place.right <= width && place.bottom <= room.bottom)
-                    found.push([x, y, shift])
+        for (const reach of reaches) {
+            for (const [x, y] of sides) {
+                for (const shift of shifts) {
+                    const place = laneOf(x, y, shift, reach)
+                    if (place.left >= 0 && place.top >= room.top && place.right <= width && place.bottom <= room.bottom)
+                        found.push([x, y, shift, reach])
+                }
             }
         }
         return found
     }
-    readonly property var lanes: options.map(option => laneOf(option[0], option[1], option[2]))
+    readonly property var lanes: options.map(option => laneOf(option[0], option[1], option[2], option[3]))
     readonly property var side: words.clearLane >= 0 && words.clearLane < options.length ? options[words.clearLane]
-                                                                                        : sides[0].concat([0])
+                                                                                        : sides[0].concat([0, reaches[0]])
     readonly property int dx: side[0]
     readonly property int dy: side[1]
-    readonly property rect lane: laneOf(dx, dy, side[2])
+    readonly property real reach: side[3]
+    readonly property rect lane: laneOf(dx, dy, side[2], reach)
     // What the window must not lie on.
     readonly property var places: aimed ? [ring, lane] : []
 
     visible: aimed
 
-    function laneOf(x: int, y: int, shift: real): rect {
+    function laneOf(x: int, y: int, shift: real, reach: real): rect {
         const along = y !== 0 ? shift * (ring.width - reach) / 2 : 0
         const across = x !== 0 ? shift * (ring.height - reach) / 2 : 0
         return Qt.rect(ring.x + (ring.width - reach - x * (ring.width + reach)) / 2 + along,
@@ -72,7 +76,7 @@ Item {
         objectName: "TutorialArrow"
         x: slide.lane.x + (slide.reach - width) / 2 + slide.dx * nod
         y: slide.lane.y + (slide.reach - height) / 2 + slide.dy * nod
-        size: 24
+        size: slide.reach * 0.8
         picture: "tutorial/" + (slide.dx > 0 ? "right" : slide.dx < 0 ? "left" : slide.dy > 0 ? "down" : "up")
 
         SequentialAnimation on nod {
