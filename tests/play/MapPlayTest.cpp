@@ -11,6 +11,13 @@
 namespace zendrik {
 namespace {
 
+/// Presses the map's card of that layer.
+void Travel(Driver& player, const std::string& layer)
+{
+    player.Go("The Map");
+    player.Tap("Go to " + layer);
+}
+
 /// Every value that a screen's widgets and rows show, a line each. What is hidden need not be filled.
 void Describe(const QObject& object, const QString& path, QStringList& lines)
 {
@@ -70,8 +77,7 @@ using MapPlay = PlayTest;
 TEST_F(MapPlay, AJourneyThereAndBackLosesNothingAndCreditsTheTimeAway)
 {
     Driver& player = Start("dark-flasks");
-    player.Go("The Map");
-    player.Tap("Go to Tubes");
+    Travel(player, "Tubes");
     EXPECT_EQ(data().ItemPromotion, ContentLayer::Tubes);
     EXPECT_TRUE(game().navigation.IsShown(Panel::Research));
     const Data left = game().controller.playerData.Flasks;
@@ -95,8 +101,7 @@ TEST_F(MapPlay, TheLayerThatIsLeftIsSavedFirst)
 {
     Driver& player = Start("assembly");
     data().GoldenItems = 1234;
-    player.Go("The Map");
-    player.Tap("Go to Tubes");
+    Travel(player, "Tubes");
 
     Launch().Play();
     EXPECT_EQ(game().controller.playerData.Flasks.GoldenItems, 1234);
@@ -109,16 +114,14 @@ TEST_F(MapPlay, TheGuideStaysOnItsPageThroughAJourneyButAnImportStartsItOver)
     EXPECT_THAT(player.Texts(), Shows("/63"));
     player.Go("Guide");
     player.Tap("Mastery");
-    player.Go("The Map");
-    player.Tap("Go to Tubes");
+    Travel(player, "Tubes");
     player.Go("Achievements");
     EXPECT_THAT(player.Texts(), Shows("/88")) << "a screen of the layer shows the one entered";
     player.Go("Guide");
     EXPECT_THAT(player.Texts(), Shows("Mystical Tubes"));
     EXPECT_THAT(player.Texts(), testing::Not(Shows("Welcome to the Guide")));
 
-    player.Go("The Map");
-    player.Tap("Go to Flasks");
+    Travel(player, "Flasks");
     player.Go("Guide");
     EXPECT_THAT(player.Texts(), Shows("Mystical Flasks"));
 
@@ -133,8 +136,7 @@ TEST_F(MapPlay, TheDiamondShopStaysOnItsPageThroughAJourney)
     player.Go("Diamond Shop/Shop");
     EXPECT_THAT(player.Texts(), Shows("The Researcher"));
     player.Tap("Ads");
-    player.Go("The Map");
-    player.Tap("Go to Tubes");
+    Travel(player, "Tubes");
     player.Go("Diamond Shop/Shop");
     EXPECT_THAT(player.Texts(), Shows("Free Ad Rewards"));
     EXPECT_THAT(player.Texts(), testing::Not(Shows("The Researcher")));
