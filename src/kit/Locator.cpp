@@ -5,6 +5,7 @@
 
 #include <QJSValue>
 #include <QQuickWindow>
+#include <algorithm>
 
 namespace zendrik {
 namespace {
@@ -75,28 +76,32 @@ void Locator::Locate()
 void Locator::LookForClearLane()
 {
     passesSinceLook = 0;
+    QList<QRectF> words;
+    CollectWords(*window()->contentItem(), words);
+    const auto holdsWords = [&words](QRectF lane) {
+        return std::any_of(words.begin(), words.end(), [lane](QRectF place) { return place.intersects(lane); });
+    };
     int clear = -1;
     for (qsizetype lane = 0; lane < lanes.size() && clear < 0; ++lane) {
-        if (!HoldsWords(*window()->contentItem(), RectOf(lanes[lane])))
+        if (!holdsWords(RectOf(lanes[lane])))
             clear = static_cast<int>(lane);
     }
     if (std::exchange(clearLane, clear) != clear)
         emit clearLaneChanged();
 }
 
-bool Locator::HoldsWords(const QQuickItem& item, QRectF area)
+void Locator::CollectWords(const QQuickItem& item, QList<QRectF>& words)
 {
     for (QQuickItem* child : item.childItems()) {
         if (!child->isVisible() || child == parentItem())
             continue;
-        auto* words = qobject_cast<RichText*>(child);
-        if (words && !words->property("text").toString().isEmpty() && PartInSight(*child, *this).intersects(area)
-            && words->mapRectToItem(this, words->WordsPlace()).intersects(area))
-            return true;
-        if (HoldsWords(*child, area))
-            return true;
+        auto* text = qobject_cast<RichText*>(child);
+        if (text && !text->property("text").toString().isEmpty()) {
+            if (const QRectF sight = PartInSight(*child, *this); !sight.isEmpty())
+                words << text->mapRectToItem(this, text->WordsPlace()).intersected(sight);
+        }
+        CollectWords(*child, words);
     }
-    return false;
 }
 
 QQuickItem* Locator::Find(qsizetype position)

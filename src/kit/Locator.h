@@ -37,7 +37,8 @@ private:
     void Locate();
     QQuickItem* Find(qsizetype position);
     void LookForClearLane();
-    bool HoldsWords(const QQuickItem& item, QRectF area);
+    /// Where the letters of every shown text lie, in this item's units, within what shows of each.
+    void CollectWords(const QQuickItem& item, QList<QRectF>& words);
 
     QStringList names;
     bool pointing = false;
