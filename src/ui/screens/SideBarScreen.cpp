@@ -17,9 +17,10 @@ void SideBarScreen::Refresh()
 {
     Entries.Refresh();
     const std::optional<NavEntry> entry = game.tutorial.RevealedEntry();
-    const QString now = entry ? SideBarRow::ControlName(*entry) : QString();
-    if (std::exchange(revealed, now) != now)
-        emit revealedChanged();
+    if (std::exchange(revealedEntry, entry) == entry)
+        return;
+    revealed = entry ? SideBarRow::ControlName(*entry) : QString();
+    emit revealedChanged();
 }
 
 } // namespace zendrik

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/screens/FeatureScreen.h"
+#include "ui/NavigationTree.h"
+
+#include <optional>
 
 namespace zendrik {
 
@@ -21,6 +24,7 @@ signals:
     void revealedChanged();
 
 private:
+    std::optional<NavEntry> revealedEntry;
     QString revealed;
 };
 
