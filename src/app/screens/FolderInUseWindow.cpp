@@ -1,7 +1,6 @@
 #include "app/screens/FolderInUseWindow.h"
 
-#include "kit/Pressable.h"
-#include "kit/canvas/CanvasItems.h"
+#include "kit/KitEngine.h"
 #include "platform/posix/FolderLock.h"
 
 #include <QGuiApplication>
@@ -22,9 +21,7 @@ FolderInUseWindow::FolderInUseWindow(const FolderInUse& refusal) : screen(refusa
 {
     constexpr QSize Size{520, 240};
 
-    RegisterCanvasItems();
-    qmlRegisterType<Pressable>("Zendrik.Canvas", 1, 0, "Pressable");
-    engine()->addImportPath("qrc:/views/kit");
+    PrepareKit(*engine());
     setTitle("Zendrik");
     setColor(Qt::black);
     setResizeMode(SizeRootObjectToView);

@@ -1,11 +1,10 @@
 #include "app/screens/GameWindow.h"
 
 #include "core/Array.h"
-#include "kit/Locator.h"
-#include "kit/Pressable.h"
-#include "kit/canvas/CanvasItems.h"
+#include "kit/KitEngine.h"
 
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QThreadPool>
 
 namespace zendrik {
@@ -51,10 +50,7 @@ GameWindow::GameWindow(Application& app) : app(app), windowScreen(app)
 {
     // QPainter shares even small fills out among this pool's threads, and waking them all costs more than it saves.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
-    RegisterCanvasItems();
-    qmlRegisterType<Pressable>("Zendrik.Canvas", 1, 0, "Pressable");
-    qmlRegisterType<Locator>("Zendrik.Canvas", 1, 0, "Locator");
-    engine()->addImportPath("qrc:/views/kit");
+    PrepareKit(*engine());
 
     windowScreen.Refresh();
     setTitle("Zendrik");
