@@ -27,6 +27,8 @@ constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
 /// How long the rest of a request that was answered early is read and thrown away: closing a socket that still holds
 /// unread bytes resets it, and the client may lose the answer.
 constexpr std::chrono::milliseconds Linger = 2s;
+/// How much one call takes from a socket.
+constexpr std::size_t ReadChunk = 64 << 10;
 
 std::string MakeLateAnswer()
 {
@@ -308,7 +310,7 @@ void Connections::ExpireLate(Clock::time_point now, bool finishing)
 
 bool Connections::Read(Connection& connection)
 {
-    char buffer[64 << 10];
+    char buffer[ReadChunk];
     for (;;) {
         const ssize_t received = recv(connection.socket, buffer, sizeof buffer, 0);
         if (received == 0)
@@ -386,7 +388,7 @@ bool Connections::Write(Connection& connection, Clock::time_point now)
 
 bool Connections::Drain(Connection& connection)
 {
-    char buffer[64 << 10];
+    char buffer[ReadChunk];
     for (;;) {
         const ssize_t received = recv(connection.socket, buffer, sizeof buffer, 0);
         if (received == 0)

@@ -96,9 +96,9 @@ bool Potions::IsAutomated(int cauldron) const
     return data().AutoBrewUnlocked[cauldron] && data().AutoBrewToggled[cauldron];
 }
 
-bool Potions::BrewsContinuously(int cauldron) const
+bool Potions::BrewsContinuously(int cauldron, LargeNumber brewTime) const
 {
-    return IsAutomated(cauldron) && BrewTime(CurrentPotion(cauldron)) < ShortestBatch;
+    return IsAutomated(cauldron) && brewTime < ShortestBatch;
 }
 
 Array<LargeNumber, CauldronCount>& Potions::Payments()
@@ -107,7 +107,7 @@ Array<LargeNumber, CauldronCount>& Potions::Payments()
     if (!paid) {
         paid.emplace();
         for (int cauldron = 0; cauldron < CauldronCount; ++cauldron) {
-            if (data().Brewing[cauldron] && !BrewsContinuously(cauldron))
+            if (data().Brewing[cauldron] && !BrewsContinuously(cauldron, BrewTime(CurrentPotion(cauldron))))
                 (*paid)[cauldron] = CostScale();
         }
     }
@@ -238,7 +238,7 @@ void Potions::Update()
     const LargeNumber step = game.GameDeltaTime;
     for (int cauldron = 0, inUse = HighestCauldron(); cauldron < inUse; ++cauldron) {
         const LargeNumber brewTime = PotionKinds[CurrentPotion(cauldron)].brewTime / speed;
-        if (IsAutomated(cauldron) && brewTime < ShortestBatch)
+        if (BrewsContinuously(cauldron, brewTime))
             BrewContinuously(cauldron, step / brewTime, potionsPerBrew);
         else
             AdvanceBatch(cauldron, brewTime);

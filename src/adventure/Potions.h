@@ -118,7 +118,8 @@ private:
     LargeNumber BrewSpeed() const;
     /// A brew pays this many of its cauldron's recipes.
     LargeNumber CostScale() const;
-    bool BrewsContinuously(int cauldron) const;
+    /// An automated cauldron whose batches would be shorter than `ShortestBatch` brews by the second.
+    bool BrewsContinuously(int cauldron, LargeNumber brewTime) const;
     /// What each brew paid. A save from before this was kept is taken to have paid for its running batches, and
     /// nothing for the cauldrons that were brewing by the second.
     Array<LargeNumber, CauldronCount>& Payments();

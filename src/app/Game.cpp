@@ -145,6 +145,7 @@ void Game::StartFeatures()
 void Game::RefreshGame(TimeAway timeAway)
 {
     ++timesRestarted;
+    controller.ForgetPopUps();
     StartLayer(timeAway);
 }
 

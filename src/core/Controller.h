@@ -45,6 +45,8 @@ public:
     bool AcceleratorGeneratorsPopUpShown() const { return acceleratorGeneratorsPopUpShown; }
     void CloseFireFlaskUnlock();
     void CloseAcceleratorGeneratorsUnlock();
+    /// After the records were replaced: the pop-ups shown for the old ones go, and the new ones show their own.
+    void ForgetPopUps() { fireFlasksPopUpShown = acceleratorGeneratorsPopUpShown = false; }
     void CloseMainMenu() { patchNotesShown = false; }
 
     PlayerData playerData;

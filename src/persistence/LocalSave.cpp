@@ -129,7 +129,7 @@ private:
     std::string UnusedName(const std::string& path)
     {
         for (int number = 1;; ++number) {
-            std::string name = fmt::format("{}.unreadable-{}.txt", path.substr(0, path.rfind('.')), number);
+            std::string name = fmt::format("{}{}{}.txt", path.substr(0, path.rfind('.')), SetAsideMark, number);
             if (!files.Exists(name) && !files.Exists(Previous(name)))
                 return name;
         }

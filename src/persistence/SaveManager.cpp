@@ -23,7 +23,7 @@ constexpr double SecondsBetweenCloudSaves = 60;
 /// An unreadable save that a load set aside, with its companions: it may be all that is left of an old game.
 bool IsSetAside(std::string_view name)
 {
-    return name.find(".unreadable-") != std::string_view::npos;
+    return name.find(SetAsideMark) != std::string_view::npos;
 }
 
 /// A paused game keeps the stamp of its pause: the time since then is still to be credited.

@@ -12,6 +12,8 @@ inline constexpr const char* PremiumDataPath = "Saves/PremiumLocalData.txt";
 inline constexpr const char* EmergencyPremiumPath = "Saves/EmergencyPremiumData.txt";
 inline constexpr const char* BackUpPath = "Backups_2/";
 inline constexpr const char* PlayfabFile = "PlayfabLogin.txt";
+/// In the name of an unreadable save that a load set aside, and of its companions.
+inline constexpr const char* SetAsideMark = ".unreadable-";
 
 // From before the player save held both layers.
 inline constexpr const char* OutdatedFlasksPath = "Saves/FlaskLocalData.txt";

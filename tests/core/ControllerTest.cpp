@@ -2,6 +2,7 @@
 #include "layers/Ice.h"
 #include "persistence/SaveManager.h"
 #include "support/GameTest.h"
+#include "ui/Settings.h"
 
 namespace zendrik {
 namespace {
@@ -79,6 +80,23 @@ TEST_F(ControllerTest, AShownPopUpStaysUntilItsCloseButtonThroughAFreeze)
     Frame();
     EXPECT_FALSE(game.controller.AcceleratorGeneratorsPopUpShown() || game.controller.FireFlasksPopUpShown());
     EXPECT_TRUE(globalData().ClosedAcceleratorGenerators && globalData().CloseFireFlasksUnlock);
+}
+
+TEST_F(ControllerTest, APopUpShownForRecordsThatAResetReplacedGoesWithThem)
+{
+    data().NormalUpgradeLevel[FireUpgradeId::UnlockGenerators] = 1;
+    data().FireUnlockedPanel = true;
+    Frame();
+    ASSERT_TRUE(game.controller.AcceleratorGeneratorsPopUpShown() && game.controller.FireFlasksPopUpShown());
+
+    game.settings.FullReset();
+    Frame();
+    EXPECT_FALSE(game.controller.AcceleratorGeneratorsPopUpShown() || game.controller.FireFlasksPopUpShown());
+
+    // The new game shows its own once it gets there.
+    data().FireUnlockedPanel = true;
+    Frame();
+    EXPECT_TRUE(game.controller.FireFlasksPopUpShown());
 }
 
 TEST_F(ControllerTest, TheSceneStartClearsThePremiumSaveSettings)

@@ -1,5 +1,7 @@
 #include "platform/posix/FolderLock.h"
 
+#include "platform/posix/PosixFileSystem.h"
+
 #include <fmt/core.h>
 
 #include <cerrno>
@@ -10,22 +12,6 @@
 #include <unistd.h>
 
 namespace zendrik {
-namespace {
-
-/// Makes the folders that are missing, for their owner only.
-bool MakeFolders(const std::string& folder)
-{
-    constexpr mode_t OwnerOnly = 0700;
-    std::filesystem::path made;
-    for (const std::filesystem::path& name : std::filesystem::path(folder)) {
-        made /= name;
-        if (mkdir(made.c_str(), OwnerOnly) != 0 && errno != EEXIST)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 FolderInUse::FolderInUse(const std::string& folder)
     : std::runtime_error(fmt::format("Zendrik is already running on the data folder {}. Only one game at a time can "
@@ -41,8 +27,11 @@ FolderLock::FolderLock(const std::string& folder)
     constexpr mode_t OwnerOnly = 0600;
     // Where the lock cannot be had at all, as in a folder that cannot be written, the game runs without it: what it
     // cannot write, another copy cannot write over.
-    if (!MakeFolders(folder))
+    try {
+        PosixFileSystem(folder).CreateFolder("");
+    } catch (const FileError&) {
         return;
+    }
     const std::string path = (std::filesystem::path(folder) / FileName).string();
     descriptor = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, OwnerOnly);
     if (descriptor < 0)

@@ -20,7 +20,7 @@ public:
     static constexpr const char* FileName = "Zendrik.lock";
 
     /// Makes the folder, for its owner only, where it is missing. Throws `FolderInUse` while another process holds
-    /// it, having written nothing, and a `FileError` where the folder cannot be made or the lock cannot be taken.
+    /// it, having written nothing. Where the folder cannot be made or the lock cannot be taken, it holds none.
     explicit FolderLock(const std::string& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
