@@ -148,4 +148,11 @@ void Application::RequestQuit()
         quit = !IsActive(Scene::SampleScene) || game->controller.RequestQuit();
 }
 
+void Application::QuitBySystem()
+{
+    if (IsActive(Scene::SampleScene))
+        game->controller.SafeToQuit = true;
+    RequestQuit();
+}
+
 } // namespace zendrik

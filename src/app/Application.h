@@ -48,6 +48,9 @@ public:
     bool IsPaused() const { return paused; }
     /// Asks to end the program. The game scene refuses until the player has confirmed it.
     void RequestQuit();
+    /// The system asks the program to end (a log-out, a shutdown, Ctrl+C). No one is there to answer the question,
+    /// so the request is the answer: the game saves and ends at once.
+    void QuitBySystem();
     bool HasQuit() const { return quit; }
     /// Waits for the file writes under way, and for a few seconds for the cloud's replies.
     void FinishPendingWork();

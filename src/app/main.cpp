@@ -2,6 +2,7 @@
 #include "app/screens/FrameClock.h"
 #include "app/screens/GameWindow.h"
 #include "app/screens/Options.h"
+#include "app/screens/StopSignals.h"
 #include "platform/qt/QtPlatform.h"
 
 #include <QCommandLineParser>
@@ -95,6 +96,7 @@ int main(int argc, char** argv)
     window.resize(*size);
     window.show();
     const FrameClock frames(app, window);
+    const StopSignals stops(app);
     const int status = QGuiApplication::exec();
     app.FinishPendingWork();
     return status;

@@ -110,8 +110,16 @@ void Settings::DisableStartSettingsPanel()
     startSettingsShown = false;
 }
 
+void Settings::CancelCloseGame()
+{
+    if (!IsClosingGame())
+        closeConfirmShown = false;
+}
+
 void Settings::CloseGame()
 {
+    if (IsClosingGame())
+        return;
     game.controller.SafeToQuit = true;
     game.saveManager.SaveBeforeLeaving(CloudSaveCooldown);
     game.app.scheduler.After(SecondsToSave, [&app = game.app] { app.RequestQuit(); });

@@ -55,8 +55,11 @@ public:
 
     bool IsCloseConfirmShown() const { return closeConfirmShown; }
     void CloseGameConfirm() { closeConfirmShown = true; }
-    void CancelCloseGame() { closeConfirmShown = false; }
+    /// Once the close is under way there is nothing left to cancel: the question stays, saying so.
+    void CancelCloseGame();
     void CloseGame();
+    /// From "Yes" on, until the program ends.
+    bool IsClosingGame() const { return game.controller.SafeToQuit; }
     void ReturnToMenu();
 
     bool IsFullResetPanelShown() const { return fullResetShown; }

@@ -1,6 +1,8 @@
 #include "core/LoginData.h"
+#include "persistence/SaveEnvelope.h"
 #include "persistence/SavePaths.h"
 #include "persistence/SaveSystem.h"
+#include "support/FakePlatform.h"
 #include "support/PlayTest.h"
 
 #include <QProcess>
@@ -8,7 +10,9 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <sys/resource.h>
 
 namespace zendrik {
@@ -35,7 +39,7 @@ using Preparation = std::function<void()>;
 class GameProcess {
 public:
     GameProcess(const QString& program, const QString& dataFolder, const QString& cacheFolder,
-                const Preparation& preparation = {})
+                const Preparation& preparation = {}, const QStringList& arguments = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
@@ -43,7 +47,7 @@ public:
         process.setProcessEnvironment(environment);
         if (preparation)
             process.setChildProcessModifier(preparation);
-        process.start(program, {"--data-dir", dataFolder});
+        process.start(program, QStringList{"--data-dir", dataFolder} + arguments);
     }
     ~GameProcess()
     {
@@ -101,6 +105,16 @@ std::map<std::string, std::string> SettledContents(const fs::path& folder)
     return contents;
 }
 
+/// The player record that the save file of a data folder holds.
+PlayerData SavedPlayer(const fs::path& dataFolder)
+{
+    const FakeConfig config;
+    const SaveEnvelope envelope(config.Value("save/passphrase"), config.Value("save/iv"));
+    std::ostringstream text;
+    text << std::ifstream(dataFolder / PlayerDataPath).rdbuf();
+    return envelope.Load<PlayerData>(text.str());
+}
+
 fs::perms Permissions(const fs::path& path)
 {
     return fs::symlink_status(path).permissions();
@@ -140,6 +154,26 @@ TEST_F(DataFolderPlay, ASecondCopyOnTheSameFolderEndsWithoutWritingAndACrashLets
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_THAT(outcome.replies, Not(HasSubstr(R"("ok":false)")));
     EXPECT_THAT(outcome.replies, HasSubstr(R"("ok":true)"));
+}
+
+TEST_F(DataFolderPlay, ASignalToEndSavesThePlayBeforeItAndEndsTheGame)
+{
+    // A shutdown, Ctrl+C, and a log-out that comes while the game is already ending.
+    for (const std::vector<int>& requests : std::vector<std::vector<int>>{{SIGTERM}, {SIGINT, SIGHUP}}) {
+        SCOPED_TRACE(requests.size());
+        fs::remove_all(data.toStdString());
+        WriteSaveFiles(ReadTestSave("new-player"), data.toStdString());
+        GameProcess running(game, data, cache, {}, {"--scene", "SampleScene"});
+        ASSERT_TRUE(running.process.waitForStarted());
+        QThread::sleep(5); // Well short of the first autosave, after ten seconds of play.
+        for (const int request : requests)
+            ::kill(static_cast<pid_t>(running.process.processId()), request);
+
+        const Outcome outcome = running.Finish();
+        EXPECT_TRUE(outcome.ended) << outcome.errors;
+        EXPECT_EQ(outcome.status, 0) << outcome.errors;
+        EXPECT_GT(SavedPlayer(data.toStdString()).Shared.Playtime, 1);
+    }
 }
 
 TEST_F(DataFolderPlay, AStartUnderAFileSizeLimitLeavesNothingThatStopsTheNextStart)

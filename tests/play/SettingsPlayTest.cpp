@@ -4,6 +4,7 @@ namespace zendrik {
 namespace {
 
 using SettingsPlay = PlayTest;
+using testing::AllOf;
 using testing::Not;
 
 TEST_F(SettingsPlay, TheFirstStartPanelIsShownOnce)
@@ -43,9 +44,13 @@ TEST_F(SettingsPlay, ClosingTheWindowAsksFirstAndQuitsTwoSecondsLater)
     EXPECT_THAT(player.Texts(), Shows("Save and close game?"));
 
     player.Tap("Yes");
+    // Nothing can call the close back now, neither its buttons nor a press beside the question.
+    EXPECT_THROW(player.Tap("No"), DriverError);
+    EXPECT_THROW(player.Tap("Yes"), DriverError);
+    player.Click({5, 5});
     player.Wait(1.5);
     EXPECT_FALSE(player.app.HasQuit());
-    EXPECT_THAT(player.Texts(), Shows("Save and close game?"));
+    EXPECT_THAT(player.Texts(), AllOf(Shows("Saving and closing game..."), Not(Shows("Save and close game?"))));
     data().TotalEnergy = 777;
     player.Wait(0.5);
     EXPECT_TRUE(player.app.HasQuit());

@@ -29,7 +29,8 @@ void SettingsPopUpsScreen::Refresh()
     if (StartSettingsPanel.SetShown(game.settings.IsStartSettingsPanelShown()))
         RefreshStartSettings();
     PatchNotesPanel.SetShown(game.controller.patchNotesShown);
-    CloseConfirm.SetShown(game.settings.IsCloseConfirmShown());
+    if (CloseConfirm.SetShown(game.settings.IsCloseConfirmShown()))
+        RefreshCloseConfirm();
 }
 
 void SettingsPopUpsScreen::RefreshStartSettings()
@@ -42,6 +43,14 @@ void SettingsPopUpsScreen::RefreshStartSettings()
     MonospaceButton.SetText(
         "Toggle monospace for texts that use notation (removes text shaking but makes some text look odd):\n "
         + Methods::OnOff(options.Monospace));
+}
+
+void SettingsPopUpsScreen::RefreshCloseConfirm()
+{
+    const bool closing = game.settings.IsClosingGame();
+    CloseConfirmText.SetText(closing ? "Saving and closing game..." : "Save and close game?");
+    CloseGameButton.SetEnabled(!closing);
+    CancelCloseButton.SetEnabled(!closing);
 }
 
 } // namespace zendrik

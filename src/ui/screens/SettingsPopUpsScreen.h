@@ -27,11 +27,13 @@ public:
     WIDGET(Button, ClosePatchNotesButton)
 
     WIDGET(Group, CloseConfirm)
+    WIDGET(Label, CloseConfirmText)
     WIDGET(Button, CloseGameButton)
     WIDGET(Button, CancelCloseButton)
 
 private:
     void RefreshStartSettings();
+    void RefreshCloseConfirm();
 };
 
 } // namespace zendrik

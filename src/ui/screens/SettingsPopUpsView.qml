@@ -87,7 +87,7 @@ Item {
     Confirmation {
         widget: view.screen.CloseConfirm
         emblem: "icons/menu"
-        question: "Save and close game?"
+        question: view.screen.CloseConfirmText.text
         yesButton: view.screen.CloseGameButton
         noButton: view.screen.CancelCloseButton
         level: 100
