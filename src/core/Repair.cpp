@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <type_traits>
+#include <vector>
 
 namespace zendrik::Repair {
 namespace {
@@ -54,18 +56,63 @@ void ZeroUnlessFinite(auto&... fields)
 }
 
 /// For times that only count up and for counts: a value that is not a number, infinite or negative is none that the
-/// game makes, and adding to it would keep it so for good.
+/// game makes, and adding to it would keep it so for good. (Amounts, and the counts kept as amounts, are mended by
+/// `MendAmounts`.)
 void ZeroUnlessCount(auto&... fields)
 {
     const auto repair = [](auto& value) {
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, LargeNumber>) {
-            if (!value.IsFinite() || value < 0)
-                value = 0;
-        } else if (const auto number = static_cast<double>(value); !std::isfinite(number) || number < 0) {
+        if (const auto number = static_cast<double>(value); !std::isfinite(number) || number < 0)
             value = 0;
-        }
     };
     (ForEach(fields, repair), ...);
+}
+
+template <typename T>
+concept HasFields = requires
+{
+    T::FieldNames;
+};
+
+template <typename T>
+inline constexpr bool IsOptional = false;
+template <typename T>
+inline constexpr bool IsOptional<std::optional<T>> = true;
+
+template <typename T>
+inline constexpr bool IsSequence = false;
+template <typename T, int N>
+inline constexpr bool IsSequence<Array<T, N>> = true;
+template <typename T>
+inline constexpr bool IsSequence<std::vector<T>> = true;
+
+/// Every amount of a record, and every number of seconds it keeps in floating point, against the same field of a new
+/// record. An amount that is not finite (its mantissa, or the mantissa with its exponent, overflowed), and an amount
+/// below zero, is none that the game makes: it would show as "Infinity" or "NaN" on every screen that reads it, and
+/// stay so, since adding to it keeps it so. It becomes what a new record holds. A time in floating point may run below
+/// zero (a cooldown that has run out), so only one that is not finite is mended here.
+template <typename T>
+void MendAmounts(T& field, const T& fresh)
+{
+    if constexpr (std::is_same_v<T, LargeNumber>) {
+        if (!field.IsFinite() || field < 0)
+            field = fresh;
+    } else if constexpr (std::is_floating_point_v<T> || std::is_same_v<T, Timer>) {
+        if (!std::isfinite(static_cast<double>(field)))
+            field = fresh;
+    } else if constexpr (HasFields<T>) {
+        field.VisitFields([&fresh](auto&... fields) {
+            fresh.VisitFields([&](const auto&... freshFields) { (MendAmounts(fields, freshFields), ...); });
+        });
+    } else if constexpr (IsOptional<T>) {
+        if (field)
+            MendAmounts(*field, fresh.value_or(typename T::value_type{}));
+    } else if constexpr (IsSequence<T>) {
+        using Element = typename T::value_type;
+        if constexpr (!std::is_integral_v<Element>) { // flags and levels
+            for (std::size_t i = 0; i < field.size(); ++i)
+                MendAmounts(field[i], i < fresh.size() ? fresh[i] : Element{});
+        }
+    }
 }
 
 void ZeroIfNaN(auto&... fields)
@@ -81,13 +128,6 @@ void FirstChoiceUnlessKnown(int& choice, int count)
 {
     if (choice < 0 || choice >= count)
         choice = 0;
-}
-
-/// The counts and times that a layer and its parked Freeze Mode state have in common.
-void RepairCounts(auto& record)
-{
-    ZeroUnlessCount(record.MasteryTiers, record.MasteryXP, record.TubeArmy, record.BrewTimes, record.Potions,
-                    record.BrewPaid, record.SkillXP, record.SkillTubes, record.SkillLevel);
 }
 
 /// The fields that a layer and its parked Freeze Mode state have in common.
@@ -122,12 +162,14 @@ void RepairLayer(Data& data, ContentLayer layer)
     Clamp(data.AcceleratorSlider, 0.0f, 1.0f);
     Clamp(data.AutoDeployRate, 0.0f, 1.0f);
     ZeroUnlessFinite(data.CraftingResearchAdTimer, data.FireBurningAdTimer, data.AssemblyProcessingChargeTime);
-    ZeroUnlessCount(data.TimesResearched, data.ItemsTotal, data.ResearchTime, data.CraftingTime, data.Runtime,
-                    data.FreezeModeTime, data.AssemblyRefundCooldown, data.Kills, data.TotalKills);
-    RepairCounts(data);
+    ZeroUnlessCount(data.FreezeModeTime, data.AssemblyRefundCooldown);
+    // As the frame step mends them.
+    for (LargeNumber& count : data.Items) {
+        if (!count.IsFinite() || count < 0)
+            count = 1;
+    }
 
     RepairLevelsAndStages(data.FreezeData);
-    RepairCounts(data.FreezeData);
     Clamp(data.FreezeData.CurrentZone, 0, ZoneCount);
 }
 
@@ -138,9 +180,8 @@ void RepairShared(GlobalData& shared)
     FirstChoiceUnlessKnown(shared.FullscreenSetting, WindowModeCount);
 
     ZeroUnlessFinite(shared.fpsTarget, shared.GameSpeed, shared.UIScaleChangeAndroid, shared.SolitaireCooldown);
-    ZeroUnlessCount(shared.Playtime, shared.PlaytimeTotal);
     for (GlobalData::DarkData* dark : {&shared.DarkFlaskData, &shared.DarkTubeData})
-        ZeroUnlessCount(dark->DarkItemLevels, dark->DarkIceAgeTime);
+        ZeroUnlessCount(dark->DarkIceAgeTime);
     shared.fpsTarget = shared.fpsTarget >= 1 ? std::min(shared.fpsTarget, MaxFpsTarget) : DefaultFpsTarget;
     shared.GameSpeed = shared.GameSpeed > 0 ? std::clamp(shared.GameSpeed, MinGameSpeed, MaxGameSpeed) : 1;
     // The scale is 1 / (slider + 1).
@@ -160,16 +201,18 @@ void TryCatches(PlayerData& player)
     RepairLayer(player.Flasks, ContentLayer::Flasks);
     RepairLayer(player.Tubes, ContentLayer::Tubes);
     RepairShared(player.Shared);
+    static const PlayerData fresh;
+    MendAmounts(player, fresh);
 }
 
 void TryCatches(PremiumData& premium)
 {
     ClampLevels(premium.DiamondFlaskUpgradeLevels, premium.DiamondTubeUpgradeLevels);
     ZeroUnlessFinite(premium.ResetFlaskUpgradesCooldown, premium.ResetTubeUpgradesCooldown);
-    ZeroUnlessCount(premium.DiamondsEarned, premium.DiamondFlasksAds, premium.DiamondTubesAds,
-                    premium.DiamondCylindersAds, premium.DiamondGeneralAchievements, premium.DiamondFlasksAchievements,
-                    premium.DiamondTubesAchievements, premium.DiamondFlasksSpent, premium.DiamondTubesSpent,
-                    premium.DiamondFlasksEnergySpent, premium.DiamondTubesEnergySpent);
+    ZeroUnlessCount(premium.DiamondFlasksSpent, premium.DiamondTubesSpent, premium.DiamondFlasksEnergySpent,
+                    premium.DiamondTubesEnergySpent);
+    static const PremiumData fresh;
+    MendAmounts(premium, fresh);
 }
 
 void CheckData(Data& data)

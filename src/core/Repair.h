@@ -10,7 +10,8 @@ struct PremiumData;
 /// Array lengths and absent records need no repair here, since reading a record already forces them.
 namespace Repair {
 
-/// Brings every value that the game indexes, counts or keeps time with into its range. Run after every load.
+/// Brings every value that the game indexes, counts or keeps time with into its range, and gives every amount that is
+/// not finite, or below zero, the value of a new record. Run after every load.
 void TryCatches(PlayerData& player);
 void TryCatches(PremiumData& premium);
 

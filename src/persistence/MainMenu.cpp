@@ -50,10 +50,11 @@ bool IsStray(std::string_view name)
     return holds(".txt") && !holds("LocalData") && !holds("PlayfabData") && !holds("Emergency");
 }
 
-/// Comparing lengths first puts Backup_9 before Backup_10.
-bool AccessedEarlier(const FileInfo& a, const FileInfo& b)
+/// By when each was written: a read, by any program, says nothing of how recent a backup is. Comparing lengths first
+/// puts Backup_9 before Backup_10.
+bool WrittenEarlier(const FileInfo& a, const FileInfo& b)
 {
-    return std::tuple(a.accessed, a.name.size(), a.name) < std::tuple(b.accessed, b.name.size(), b.name);
+    return std::tuple(a.written, a.name.size(), a.name) < std::tuple(b.written, b.name.size(), b.name);
 }
 
 } // namespace
@@ -127,7 +128,7 @@ void MainMenu::LoadLocalBackup()
     } catch (const FileError& error) {
         InitializeError(std::string("The backups could not be listed. ") + error.what());
     }
-    std::ranges::sort(files, AccessedEarlier);
+    std::ranges::sort(files, WrittenEarlier);
 
     // A file that does not read is a row only when it is one of the game's backups, so none pushes a backup out.
     const auto isOther = [](const FileInfo& file) { return KindOf(file.name) == BackupFile::Other; };

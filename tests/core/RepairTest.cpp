@@ -23,8 +23,13 @@ TEST(Repair, LeavesSoundRecordsAlone)
     for (const char* sound :
          {"{}", R"({"CurrentItem":1,"Flasks":{"tutorial":52,"CurrentResearch":9,"CraftingSlotID":[-1,9]}})",
           R"({"Tubes":{"tutorial":69,"CurrentZone":7,"CurrentStage":[500],"HighestStage":[501]}})",
-          R"({"Shared":{"notation":8,"mixedNotation":4,"FullscreenSetting":2,"fpsTarget":59.9,"GameSpeed":0.1}})"})
+          R"({"Shared":{"notation":8,"mixedNotation":4,"FullscreenSetting":2,"fpsTarget":59.9,"GameSpeed":0.1}})",
+          R"({"Flasks":{"Energy":{"mantissa":9.9,"exponent":9000000000000000}}})",
+          // Cooldowns and boosts that have run out.
+          R"({"Tubes":{"CraftingResearchAdTimer":-0.5,"AssemblyProcessingChargeTime":-0.25},)"
+          R"("Shared":{"SolitaireCooldown":-5.5}})"})
         ExpectRepair(sound, sound);
+    ExpectRepair<PremiumData>(R"({"ResetTubeUpgradesCooldown":-2.0})", R"({"ResetTubeUpgradesCooldown":-2.0})");
 }
 
 TEST(Repair, BringsValuesIntoRange)
@@ -71,6 +76,28 @@ TEST(Repair, TimesAndCountsThatTheGameNeverMakesStartAgainFromZero)
                                               R"("DiamondFlasksAchievements":{0},"DiamondFlasksSpent":-5}})",
                                               bad),
                                   "{}");
+    }
+}
+
+TEST(Repair, AmountsThatAreNotFiniteOrBelowZeroBecomeThoseOfANewRecord)
+{
+    const std::string zero = R"({"mantissa":0,"exponent":0})";
+    const std::string one = R"({"mantissa":1,"exponent":0})";
+    for (const char* bad :
+         {R"({"mantissa":"Infinity","exponent":0})", R"({"mantissa":"-Infinity","exponent":0})",
+          R"({"mantissa":"NaN","exponent":0})", R"({"mantissa":-2.5,"exponent":3})",
+          R"({"mantissa":9.9,"exponent":9000000000000001})", R"({"mantissa":1e300,"exponent":9000000000000000})"}) {
+        ExpectRepair(
+            fmt::format(
+                R"({{"Flasks":{{"Energy":{0},"PrestigeEnergy":{0},"TotalEnergy":{0},"GoldenItems":{0},"Fire":{0},)"
+                R"("YouCurrentHP":{0},"AssemblyProcessingChargeGoal":{0},"Items":[{0},{0}],"GreekMolecules":[{0}],)"
+                R"("PTElements":[{0}],"Normal":[{{"Energy":{0}}}],"FreezeData":{{"GoldenItems":{0},"SkillXP":[{0}]}}}},)"
+                R"("Tubes":{{"Ice":{0},"SkillShards":{0},"TubeArmy":[{0}]}},)"
+                R"("Shared":{{"Playtime":{0},"UIScaleChange":"NaN","DarkTubeData":{{"DarkEnergy":{0},"DarkItems":[{0}]}}}}}})",
+                bad),
+            fmt::format(R"({{"Flasks":{{"Items":[{0},{0}],"PTElements":[{1}],"FreezeData":{{"SkillXP":[]}}}}}})", one,
+                        zero));
+        ExpectRepair<PremiumData>(fmt::format(R"({{"DiamondsEarned":{0},"DiamondTubesAds":{0}}})", bad), "{}");
     }
 }
 

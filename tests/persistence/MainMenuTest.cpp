@@ -205,6 +205,23 @@ TEST_F(MainMenuTest, BackupsAreListedInOrderAndOnlySoundOnesPlay)
     EXPECT_EQ(app.game->controller.data->GoldenItems, 9);
 }
 
+TEST_F(MainMenuTest, BackupsAreListedByWhenEachWasWrittenWhoeverReadThem)
+{
+    for (int number = 0; number < 3; ++number) {
+        files.Put(BackUpDataPath(number), SaveWith(number + 1));
+        fakes.clock.Advance(60);
+    }
+    // A backup tool, or a search, has just read the oldest.
+    files.files.at(BackUpDataPath(0)).accessed = fakes.clock.Now();
+    MainMenu& menu = Open();
+
+    std::vector<LargeNumber> listed;
+    for (const BackupSave& backup : menu.BackupSaves)
+        listed.push_back(backup.record.Flasks.GoldenItems);
+    EXPECT_THAT(listed, ElementsAre(1, 2, 3));
+    EXPECT_EQ(menu.BackupSaves.back().age, 60);
+}
+
 TEST_F(MainMenuTest, OtherFilesAmongTheBackupsNeverPushOneOut)
 {
     for (int number = 0; number < 4; ++number)

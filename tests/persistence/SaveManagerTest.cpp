@@ -137,21 +137,24 @@ TEST_F(SaveManagerTest, ATaggedImportReplacesOnePart)
                                            "[SHARED] Data Import: Sucess!"));
 }
 
-TEST_F(SaveManagerTest, AnImportStartsTimesAndCountsThatTheGameNeverMakesFromZero)
+TEST_F(SaveManagerTest, AnImportMendsTheAmountsTimesAndCountsThatTheGameNeverMakes)
 {
     PlayerData source;
     source.Flasks.Runtime = LargeNumber::NaN();
     source.Flasks.TubeArmy[ItemTier::Red] = -3;
+    source.Flasks.PrestigeEnergy = LargeNumber::Infinity();
     source.Shared.Playtime = LargeNumber::Infinity();
     saves.Import(Envelope(source));
     EXPECT_EQ(data().Runtime, 0);
     EXPECT_EQ(data().TubeArmy[ItemTier::Red], 0);
+    EXPECT_EQ(data().PrestigeEnergy, 50);
     EXPECT_EQ(globalData().Playtime, 0);
 
-    data().Runtime = globalData().Playtime = 5;
+    data().Runtime = globalData().Playtime = data().PrestigeEnergy = 5;
     saves.Import("FLASKS>" + Envelope(source.Flasks));
     saves.Import("SHARED>" + Envelope(source.Shared));
     EXPECT_EQ(data().Runtime, 0);
+    EXPECT_EQ(data().PrestigeEnergy, 50);
     EXPECT_EQ(globalData().Playtime, 0);
 }
 

@@ -1,11 +1,16 @@
 #include "persistence/MainMenu.h"
 #include "persistence/SaveSystem.h"
 #include "support/PlayTest.h"
+#include "ui/Navigation.h"
+
+#include <nlohmann/json.hpp>
 
 namespace zendrik {
 namespace {
 
 using namespace SavePaths;
+using testing::Contains;
+using testing::ContainsRegex;
 using testing::Not;
 
 class SavesPlay : public PlayTest {
@@ -62,6 +67,43 @@ TEST_F(SavesPlay, ADamagedDiamondSaveComesBackWholeFromItsPreviousCopy)
     player.Tap("Close");
     player.Play();
     EXPECT_EQ(premiumData().DiamondsEarned, earned);
+}
+
+TEST_F(SavesPlay, AnAmountThatIsNotFiniteInASaveShowsOnNoPage)
+{
+    constexpr std::array Fields{
+        "/player/Flasks/Energy",         "/player/Flasks/PrestigeEnergy", "/player/Flasks/TotalEnergy",
+        "/player/Flasks/Items/0",        "/player/Flasks/ItemsTotal/0",   "/player/Flasks/GoldenItems",
+        "/player/Flasks/Fire",           "/player/Flasks/Fuel",           "/player/Flasks/Normal/0/Energy",
+        "/player/Flasks/MasteryTiers/0", "/player/Shared/Playtime",       "/premium/DiamondsEarned",
+    };
+    const nlohmann::json amounts[] = {
+        {{"mantissa", "Infinity"}, {"exponent", 0}},
+        {{"mantissa", "NaN"}, {"exponent", 0}},
+        {{"mantissa", 9.9}, {"exponent", LargeNumber::MaxExponent + 1}},
+        {{"mantissa", 1e300}, {"exponent", LargeNumber::MaxExponent}},
+    };
+    const auto stored = nlohmann::json::parse(ReadProjectFile("tests/saves/golden-flasks.json").value());
+    for (const nlohmann::json& amount : amounts) {
+        nlohmann::json save = stored;
+        for (const char* field : Fields)
+            save[nlohmann::json::json_pointer(field)] = amount;
+        Driver& player = Start(ParseTestSave(save.dump()));
+
+        Navigation& navigation = game().navigation;
+        for (const NavEntry entry : Enumerate<NavEntry, NavEntryCount>()) {
+            bool offered = NavigationTree[entry].panel != Panel::None;
+            for (std::optional<NavEntry> above = entry; offered && above; above = NavigationTree[*above].parent)
+                offered = !navigation.IsHidden(*above) && navigation.IsEnabled(*above);
+            if (!offered)
+                continue;
+            navigation.Press(entry);
+            player.Wait(0.1);
+            EXPECT_THAT(player.Texts(),
+                        Not(Contains(ContainsRegex("(^|[^A-Za-z])([Ii]nf(inity)?|[Nn]a[Nn])([^A-Za-z]|$)"))))
+                << NavigationTree[entry].label << " with " << amount.dump();
+        }
+    }
 }
 
 TEST_F(SavesPlay, ALoadThatFailedIsNotOfferedUntilItSucceeds)

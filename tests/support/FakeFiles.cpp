@@ -22,7 +22,7 @@ std::vector<FileInfo> FakeFiles::List(const std::string& folder)
     std::vector<FileInfo> found;
     for (const auto& [path, file] : files) {
         if (path.starts_with(folder) && path.find('/', folder.size()) == std::string::npos)
-            found.push_back({path.substr(folder.size()), file.written, file.written});
+            found.push_back({path.substr(folder.size()), file.accessed.value_or(file.written), file.written});
     }
     return found;
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace zendrik {
@@ -15,6 +16,8 @@ struct FakeFiles final : FileSystem {
         std::string text;
         DateTime written;
         bool synced = true;
+        /// When another program last read it; when it was written until then.
+        std::optional<DateTime> accessed;
     };
 
     explicit FakeFiles(const Clock& clock) : clock(clock) {}

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "core/Repair.h"
 #include "persistence/MainMenu.h"
 #include "persistence/SafeWrite.h"
 #include "persistence/SaveSystem.h"
@@ -67,6 +68,17 @@ void SaveRead(benchmark::State& state, const PlayerData& player)
 }
 BENCHMARK_CAPTURE(SaveRead, Late, LateSave())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SaveRead, Longest, LongestSave())->Unit(benchmark::kMillisecond);
+
+/// The repair that follows every load and every layer switch, of a save that needs none.
+void RepairRecords(benchmark::State& state, PlayerData player)
+{
+    for (auto _ : state) {
+        Repair::TryCatches(player);
+        benchmark::DoNotOptimize(player);
+    }
+}
+BENCHMARK_CAPTURE(RepairRecords, Late, LateSave())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(RepairRecords, Longest, LongestSave())->Unit(benchmark::kMicrosecond);
 
 /// The title menu's start on the real disk, with the longest save and a full set of backups.
 void TitleMenuStart(benchmark::State& state)
