@@ -175,9 +175,18 @@ struct Reader {
     static void Read(const Json& json, Integer& value)
     {
         Require(json.is_number(), "a whole number");
-        const double number = json.get<double>();
-        constexpr double lowest = std::numeric_limits<Integer>::min();
-        Require(number == std::trunc(number) && number >= lowest && number < -lowest, "a whole number in range");
+        using Limits = std::numeric_limits<Integer>;
+        // Whole numbers are compared as they stand: through a double, the largest of them would round out of range.
+        if (json.is_number_unsigned()) {
+            Require(json.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max()), "a whole number in range");
+        } else if (json.is_number_integer()) {
+            const auto number = json.get<std::int64_t>();
+            Require(number >= Limits::min() && number <= Limits::max(), "a whole number in range");
+        } else {
+            const double number = json.get<double>();
+            constexpr double lowest = Limits::min();
+            Require(number == std::trunc(number) && number >= lowest && number < -lowest, "a whole number in range");
+        }
         value = json.get<Integer>();
     }
 

@@ -75,11 +75,13 @@ TEST(RecordJson, ForcesTheShapeOfAnOlderSave)
     const PlayerData player = FromJson<PlayerData>(R"({"Tubes":null,"Shared":{"fpsTarget":60,"DarkTubeData":null},
         "Flasks":{"Unknown":[{"Mantissa":{"Exponent":[1],"a":2}}],"Items":[{"mantissa":250,"exponent":1,"Mantissa":7}],"ItemsTotal":null,
             "Normal":[null,{"Unlocked":true}],"FlaskUniqueUpgradeLevel":[1,2,3,4.0,5],"CylindersUniqueUpgradeLevel":[1],
-            "Fire":{"mantissa":50,"exponent":9223372036854775000},"FreezeData":{"CurrentStage":[4]}}})");
+            "Fire":{"mantissa":50,"exponent":9223372036854775000},"Ice":{"mantissa":9.99,"exponent":9223372036854775807},
+            "FreezeData":{"CurrentStage":[4]}}})");
     const Data& flasks = player.Flasks;
     EXPECT_EQ(flasks.Items[0].mantissa, 2.5);
     EXPECT_EQ(flasks.Items[0].exponent, 3);
     EXPECT_EQ(flasks.Fire, LargeNumber::Infinity());
+    EXPECT_EQ(flasks.Ice, LargeNumber::Infinity());
     EXPECT_TRUE(flasks.Normal[1].Unlocked);
     EXPECT_THAT(flasks.FlaskUniqueUpgradeLevel, testing::ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(flasks.FreezeData.CurrentStage.value(), testing::ElementsAre(4, 0, 0, 0, 0, 0, 0));
