@@ -99,7 +99,7 @@ json Answer(Accounts& accounts, const HttpRequest& request)
     const bool reads = method == "GET" || method == "HEAD";
     if (method == "POST" && request.path == "/v1/register") {
         const json body = ReadBody(request);
-        return ToJson(accounts.Register(ReadCredentials(body), ReadText(body, "username")));
+        return ToJson(accounts.Register(ReadCredentials(body), ReadText(body, "username"), request.client));
     }
     if (method == "POST" && request.path == "/v1/login")
         return ToJson(accounts.LogIn(ReadCredentials(ReadBody(request)), request.client));

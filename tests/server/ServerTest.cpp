@@ -1,5 +1,6 @@
 #include "server/Database.h"
 #include "server/Limits.h"
+#include "server/LoginThrottle.h"
 #include "support/ServerProcess.h"
 
 #include <arpa/inet.h>
@@ -37,9 +38,19 @@ json Details(const std::string& name, const json& changes = json::object())
     return details;
 }
 
-int Connect(int port)
+std::string Loopback(int host)
+{
+    return fmt::format("127.0.0.{}", host);
+}
+
+/// From one of the loopback addresses, which are all this machine's.
+int Connect(int port, const std::string& from = "127.0.0.1")
 {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in local{.sin_family = AF_INET};
+    inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+    if (bind(connection, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0)
+        ADD_FAILURE() << "cannot bind to " << from;
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
         ADD_FAILURE() << "cannot connect";
@@ -104,26 +115,33 @@ private:
     std::jthread sender;
 };
 
+Answer SendTo(const std::string& url, const std::string& method, const std::string& path, const std::string& body,
+              const httplib::Headers& headers = {}, const std::string& from = "127.0.0.1",
+              std::chrono::seconds timeout = 1min)
+{
+    httplib::Request request;
+    request.method = method;
+    request.path = path;
+    request.body = body;
+    request.headers = headers;
+    request.set_header("Content-Type", "application/json");
+    httplib::Client client(url);
+    client.set_read_timeout(timeout);
+    client.set_interface(from);
+    const auto result = client.send(request);
+    if (!result)
+        return {};
+    Answer answer{result->status, json::parse(result->body)};
+    EXPECT_EQ(answer.body.contains("error"), answer.status != 200) << answer.body;
+    return answer;
+}
+
 class Server : public testing::Test {
 protected:
     Answer Send(const std::string& method, const std::string& path, const std::string& body,
                 const httplib::Headers& headers = {}, const std::string& from = "127.0.0.1")
     {
-        httplib::Request request;
-        request.method = method;
-        request.path = path;
-        request.body = body;
-        request.headers = headers;
-        request.set_header("Content-Type", "application/json");
-        httplib::Client client(server.Url());
-        client.set_read_timeout(timeout);
-        client.set_interface(from);
-        const auto result = client.send(request);
-        if (!result)
-            return {};
-        Answer answer{result->status, json::parse(result->body)};
-        EXPECT_EQ(answer.body.contains("error"), answer.status != 200) << answer.body;
-        return answer;
+        return SendTo(server.Url(), method, path, body, headers, from, timeout);
     }
 
     Answer Register(const json& details) { return Send("POST", "/v1/register", details.dump()); }
@@ -406,6 +424,36 @@ TEST_F(Server, NoFileHoldsAPasswordOrAToken)
     EXPECT_TRUE(holds("ada@example.org"));
     EXPECT_FALSE(holds(Password));
     EXPECT_FALSE(holds(ada["token"]));
+}
+
+TEST_F(Server, AFloodOfGuessesFromManyAddressesBarelyReachesThePassword)
+{
+    ASSERT_EQ(LogIn(Details("ada"), "127.0.0.3").status, 200) << "a second device of the owner's";
+    const json wrong = Details("ada", {{"password", "a guess"}});
+    std::vector<std::future<std::vector<int>>> guessers;
+    for (int i = 0; i < 100; ++i)
+        guessers.push_back(std::async(std::launch::async, [&, from = Loopback(10 + i)] {
+            std::vector<int> statuses;
+            for (int j = 0; j < 6; ++j)
+                statuses.push_back(LogIn(wrong, from).status);
+            return statuses;
+        }));
+    std::this_thread::sleep_for(100ms);
+    const auto start = Clock::now();
+    EXPECT_EQ(LogIn(Details("ada")).status, 200);
+    EXPECT_LT(Clock::now() - start, 3s) << "the owner is not kept waiting";
+
+    std::map<int, int> statuses;
+    for (auto& guesser : guessers)
+        for (const int status : guesser.get())
+            ++statuses[status];
+    EXPECT_LE(statuses[401], GuessBudget::Tries) << "each 401 is a password checked";
+    EXPECT_EQ(statuses[401] + statuses[429], 600);
+
+    EXPECT_EQ(LogIn(Details("ada"), "127.0.0.3").status, 200) << "it has logged in before";
+    EXPECT_EQ(LogIn(Details("ada"), "127.0.0.250").status, 429) << "a new address waits, password or not";
+    server.Restart();
+    EXPECT_EQ(LogIn(Details("ada"), "127.0.0.3").status, 200) << "remembered through a restart";
 }
 
 } // namespace
