@@ -1,4 +1,5 @@
 #include "server/Database.h"
+#include "server/HttpServer.h"
 #include "server/Limits.h"
 #include "server/LoginThrottle.h"
 #include "support/ServerProcess.h"
@@ -13,6 +14,8 @@
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
+#include <sstream>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -454,6 +457,95 @@ TEST_F(Server, AFloodOfGuessesFromManyAddressesBarelyReachesThePassword)
     EXPECT_EQ(LogIn(Details("ada"), "127.0.0.250").status, 429) << "a new address waits, password or not";
     server.Restart();
     EXPECT_EQ(LogIn(Details("ada"), "127.0.0.3").status, 200) << "remembered through a restart";
+}
+
+TEST_F(Server, BodiesHeldBackAreRefusedBeyondTheirBudget)
+{
+    const HttpServer::Limits bound;
+    const std::string start =
+        fmt::format("PATCH /v1/users/{}/data HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                    "Authorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{{\"data\": ",
+                    ada["id"].get<std::string>(), ada["token"].get<std::string>(), limits::BodyBytes);
+    const auto holdBack = [&](int count, auto from) {
+        std::vector<int> held;
+        for (int i = 0; i < count; ++i) {
+            held.push_back(Connect(server.Port(), from(i)));
+            send(held.back(), start.data(), start.size(), MSG_NOSIGNAL);
+        }
+        std::this_thread::sleep_for(500ms);
+        int refused = 0;
+        for (const int connection : held) {
+            char answer[64] = {};
+            if (recv(connection, answer, sizeof answer - 1, MSG_DONTWAIT) > 0
+                && std::string_view(answer).starts_with("HTTP/1.1 503 "))
+                ++refused;
+        }
+        return std::pair(held, refused);
+    };
+    const int fromOne = static_cast<int>(bound.waitingBytesPerClient / limits::BodyBytes);
+    const int inAll = static_cast<int>(bound.waitingBytes / limits::BodyBytes);
+    const auto [oneClient, refusedOne] = holdBack(fromOne + 4, [](int) { return Loopback(30); });
+    EXPECT_EQ(refusedOne, 4) << "from one client";
+    const auto [manyClients, refusedMany] = holdBack(inAll, [](int i) { return Loopback(40 + i % 10); });
+    EXPECT_EQ(refusedMany, fromOne) << "in all";
+
+    timeout = 10s;
+    const auto before = Clock::now();
+    EXPECT_EQ(Patch(ada, {{"save", "small"}}), 200);
+    EXPECT_LT(Clock::now() - before, 2s);
+    const std::string large(bound.smallBodyBytes, 'x');
+    EXPECT_EQ(Patch(ada, {{"save", large}}), 503);
+
+    for (const auto* held : {&oneClient, &manyClients})
+        for (const int connection : *held)
+            close(connection);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(Patch(ada, {{"save", large}}), 200) << "the budget comes back";
+}
+
+/// Lets this process hold `count` connections, if it may.
+bool CanOpen(rlim_t count)
+{
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    return files.rlim_cur > count + 100;
+}
+
+/// The soft and the hard limit of open files of a process.
+std::pair<std::string, std::string> OpenFileLimits(pid_t process)
+{
+    std::ifstream limits(fmt::format("/proc/{}/limits", process));
+    for (std::string line; std::getline(limits, line);) {
+        if (!line.starts_with("Max open files"))
+            continue;
+        std::istringstream words(line.substr(std::string_view("Max open files").size()));
+        std::pair<std::string, std::string> both;
+        words >> both.first >> both.second;
+        return both;
+    }
+    return {};
+}
+
+TEST(ServerUnderLoad, ThousandsOfIdleConnectionsLeaveRoomForOthers)
+{
+    constexpr int Idle = 2000;
+    if (!CanOpen(Idle))
+        GTEST_SKIP() << "this process may not open enough files";
+    ServerProcess server({}, 1024);
+    const auto [soft, hard] = OpenFileLimits(server.Pid());
+    EXPECT_EQ(soft, hard) << "it raises its own limit";
+
+    std::vector<int> idle;
+    for (int i = 0; i < Idle; ++i)
+        idle.push_back(Connect(server.Port(), Loopback(10 + i % 20)));
+    std::this_thread::sleep_for(500ms);
+    const auto start = Clock::now();
+    EXPECT_EQ(SendTo(server.Url(), "POST", "/v1/register", Details("ada").dump(), {}, "127.0.0.2", 10s).status, 200);
+    EXPECT_LT(Clock::now() - start, 2s);
+    for (const int connection : idle)
+        close(connection);
 }
 
 } // namespace
