@@ -37,8 +37,6 @@ constexpr std::chrono::milliseconds LeastCheck = 10ms;
 constexpr std::chrono::milliseconds LongestWait = 50ms;
 /// libmicrohttpd's own memory for each connection, which holds its headers.
 constexpr std::size_t ConnectionMemory = 32 << 10;
-/// Descriptors kept for the database, the listening socket and the like.
-constexpr std::uint64_t SpareFiles = 64;
 
 std::string ErrorBody(const std::string& text)
 {
@@ -221,7 +219,8 @@ public:
             throw std::runtime_error(fmt::format("cannot serve on {} port {}", host, port));
         }
         loop = std::thread([this] { Run(); });
-        return fmt::format("http://{}:{}", listener.isIpv6 ? "[" + host + "]" : host, listener.port);
+        const bool isIpv6 = host.find(':') != std::string::npos;
+        return fmt::format("http://{}:{}", isIpv6 ? "[" + host + "]" : host, listener.port);
     }
 
     bool Stop()

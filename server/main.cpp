@@ -95,7 +95,8 @@ void Serve(const Options& options)
         .workers = static_cast<int>(std::max(4U, std::thread::hardware_concurrency())),
         .proxy = options.proxy,
     };
-    limits.connections = static_cast<unsigned>(std::clamp<std::uint64_t>(files - 64, 16, limits.connections));
+    // Some descriptors are kept for the database and the like.
+    limits.connections = static_cast<unsigned>(std::clamp<std::uint64_t>(files, 80, limits.connections + 64) - 64);
     limits.connectionsPerAddress = options.proxy.empty() ? std::min(limits.connectionsPerAddress, limits.connections)
                                                          : limits.connections; // Everyone comes through the proxy.
     HttpServer server(AccountsApi(accounts), limits);
