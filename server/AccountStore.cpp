@@ -27,7 +27,15 @@ constexpr auto Schema = R"(
         key     TEXT NOT NULL,
         value   TEXT NOT NULL,
         PRIMARY KEY (account, key));
+    CREATE TABLE IF NOT EXISTS known_clients (
+        account   TEXT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        client    TEXT NOT NULL,
+        last_seen REAL NOT NULL,
+        PRIMARY KEY (account, client));
 )";
+
+/// Enough for every device and network that one player logs in from.
+constexpr int KnownClientsPerAccount = 32;
 
 /// A database of an earlier build has no creation time for its tokens: they count from their last use.
 constexpr auto AddCreationTimes = R"(
@@ -99,6 +107,25 @@ void AccountStore::EndToken(const std::string& tokenHash)
 {
     const std::scoped_lock lock(mutex);
     database.Run("DELETE FROM tokens WHERE hash = ?", {tokenHash});
+}
+
+bool AccountStore::Knows(const std::string& accountId, const std::string& client)
+{
+    const std::scoped_lock lock(mutex);
+    return !database.Run("SELECT 1 FROM known_clients WHERE account = ? AND client = ?", {accountId, client}).empty();
+}
+
+void AccountStore::Remember(const std::string& accountId, const std::string& client)
+{
+    const std::scoped_lock lock(mutex);
+    database.Transact([&] {
+        database.Run("INSERT INTO known_clients VALUES (?, ?, julianday()) "
+                     "ON CONFLICT DO UPDATE SET last_seen = excluded.last_seen",
+                     {accountId, client});
+        database.Run("DELETE FROM known_clients WHERE account = ? AND client NOT IN "
+                     "(SELECT client FROM known_clients WHERE account = ? ORDER BY last_seen DESC LIMIT ?)",
+                     {accountId, accountId, std::int64_t{KnownClientsPerAccount}});
+    });
 }
 
 AccountValues AccountStore::Values(const std::string& accountId)

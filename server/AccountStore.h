@@ -42,6 +42,10 @@ public:
     std::optional<TokenRecord> FindToken(const std::string& tokenHash);
     void EndToken(const std::string& tokenHash);
 
+    /// Whether `client` has logged in to the account, or made it; the latest few are kept.
+    bool Knows(const std::string& accountId, const std::string& client);
+    void Remember(const std::string& accountId, const std::string& client);
+
     AccountValues Values(const std::string& accountId);
     /// Refuses an upload that was overtaken by a later one, or that overfills the account.
     void Apply(const std::string& accountId, const std::string& tokenHash, const Upload& upload);

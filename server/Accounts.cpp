@@ -63,9 +63,14 @@ Refusal WrongCredentials()
     return {HttpStatus::Unauthorized, "Wrong e-mail address or password."};
 }
 
+Refusal TooManyGuesses(std::chrono::seconds wait)
+{
+    return {HttpStatus::TooManyRequests, fmt::format("Too many wrong passwords. Try again in {} s.", wait.count())};
+}
+
 } // namespace
 
-Access Accounts::Register(const Credentials& credentials, const std::string& username)
+Access Accounts::Register(const Credentials& credentials, const std::string& username, const std::string& client)
 {
     CheckNewAccount(credentials, username);
     const std::string id = RandomHex(IdBytes);
@@ -74,6 +79,7 @@ Access Accounts::Register(const Credentials& credentials, const std::string& use
                .email = credentials.email,
                .username = username,
                .passwordHash = HashPassword(credentials.password)});
+    store.Remember(id, ClientNetwork(client));
     return Grant(id);
 }
 
@@ -82,12 +88,25 @@ Access Accounts::LogIn(const Credentials& credentials, const std::string& client
     const auto account = store.Find(credentials.title, credentials.email);
     if (!account)
         throw WrongCredentials();
-    if (const auto wait = throttle.Try(account->id, client, LoginThrottle::Clock::now()); wait.count() > 0)
-        throw Refusal(HttpStatus::TooManyRequests,
-                      fmt::format("Too many wrong passwords. Try again in {} s.", wait.count()));
+    const auto now = LoginThrottle::Clock::now();
+    // Both are checked before the password is hashed, so that a flood of guesses costs the server little.
+    const std::string network = ClientNetwork(client);
+    const bool stranger = !store.Knows(account->id, network);
+    if (stranger) {
+        if (const auto wait = strangers.Take(account->id, now); wait.count() > 0)
+            throw TooManyGuesses(wait);
+    }
+    if (const auto wait = throttle.Try(account->id, client, now); wait.count() > 0) {
+        if (stranger)
+            strangers.Refund(account->id);
+        throw TooManyGuesses(wait);
+    }
     if (!PasswordMatches(credentials.password, account->passwordHash))
         throw WrongCredentials();
     throttle.Forgive(account->id, client);
+    if (stranger)
+        strangers.Refund(account->id);
+    store.Remember(account->id, network);
     return Grant(account->id);
 }
 

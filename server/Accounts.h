@@ -22,8 +22,8 @@ public:
     /// A log-in lasts `tokenDays`.
     explicit Accounts(const std::string& databaseFile, double tokenDays = 30) : store(databaseFile, tokenDays) {}
 
-    Access Register(const Credentials& credentials, const std::string& username);
     /// `client` is the address that the request came from.
+    Access Register(const Credentials& credentials, const std::string& username, const std::string& client);
     Access LogIn(const Credentials& credentials, const std::string& client);
     AccountValues Read(const Access& access);
     void Write(const Access& access, const Upload& upload);
@@ -36,6 +36,7 @@ private:
 
     AccountStore store;
     LoginThrottle throttle;
+    GuessBudget strangers;
 };
 
 } // namespace zendrik

@@ -6,34 +6,24 @@
 
 #include <charconv>
 #include <fmt/format.h>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 namespace zendrik {
 namespace {
 
-using httplib::Request;
-using httplib::Response;
 using nlohmann::json;
-using Handled = httplib::Server::HandlerResponse;
 
-constexpr auto DataPath = "/v1/users/([^/]{1,64})/data";
+const std::regex DataPath("/v1/users/([^/]{1,64})/data");
 /// Well above what any call needs. Megabytes of "[[[[" would otherwise parse into a hundred times their size.
 constexpr int MostJsonElements = 1000;
 
-void Reply(Response& response, const json& answer)
+HttpAnswer Refuse(const Refusal& refusal)
 {
-    response.set_header("Cache-Control", "no-store");
-    response.set_content(answer.dump(), "application/json");
+    return {static_cast<int>(refusal.status), json{{"error", refusal.what()}}.dump()};
 }
 
-void Refuse(Response& response, const Refusal& refusal)
-{
-    response.status = static_cast<int>(refusal.status);
-    Reply(response, {{"error", refusal.what()}});
-}
-
-json ReadBody(const Request& request)
+json ReadBody(const HttpRequest& request)
 {
     int elements = 0;
     const auto count = [&](int, json::parse_event_t, json&) {
@@ -60,21 +50,21 @@ Credentials ReadCredentials(const json& body)
     return {.title = ReadText(body, "title"), .email = ReadText(body, "email"), .password = ReadText(body, "password")};
 }
 
-std::string ReadToken(const Request& request)
+std::string ReadToken(const HttpRequest& request)
 {
     constexpr std::string_view Scheme = "Bearer ";
-    const std::string header = request.get_header_value("Authorization");
+    const std::string header = request.Header("Authorization");
     return header.starts_with(Scheme) ? header.substr(Scheme.size()) : "";
 }
 
-Access ReadAccess(const Request& request)
+Access ReadAccess(const HttpRequest& request, const std::string& accountId)
 {
-    return {.accountId = request.matches[1], .token = ReadToken(request)};
+    return {.accountId = accountId, .token = ReadToken(request)};
 }
 
-std::optional<std::int64_t> ReadUploadNumber(const Request& request)
+std::optional<std::int64_t> ReadUploadNumber(const HttpRequest& request)
 {
-    const std::string text = request.get_header_value("Upload-Number");
+    const std::string text = request.Header("Upload-Number");
     if (text.empty())
         return std::nullopt;
     std::int64_t number = 0;
@@ -84,7 +74,7 @@ std::optional<std::int64_t> ReadUploadNumber(const Request& request)
     return number;
 }
 
-Upload ReadUpload(const Request& request)
+Upload ReadUpload(const HttpRequest& request)
 {
     json body = ReadBody(request);
     if (!body["data"].is_object())
@@ -98,87 +88,49 @@ Upload ReadUpload(const Request& request)
     return upload;
 }
 
-/// Behind a proxy every request comes from the proxy, and the wrong passwords of one client would hold back all the
-/// others.
-std::string ClientAddress(const Request& request, const std::string& proxy)
-{
-    if (proxy.empty() || request.remote_addr != proxy || !request.has_header("X-Real-IP"))
-        return request.remote_addr;
-    return request.get_header_value("X-Real-IP");
-}
-
 json ToJson(const Access& access)
 {
     return {{"id", access.accountId}, {"token", access.token}};
 }
 
-httplib::Server::Handler Answering(std::function<json(const Request&)> call)
+json Answer(Accounts& accounts, const HttpRequest& request)
 {
-    return [call = std::move(call)](const Request& request, Response& response) {
-        try {
-            Reply(response, call(request));
-        } catch (const Refusal& refusal) {
-            Refuse(response, refusal);
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "zendrik-server: {} failed: {}\n", request.method, error.what());
-            Refuse(response, {HttpStatus::InternalError, "The server has a problem. Try again later."});
-        }
-    };
-}
-
-/// httplib holds a body to the limit only by its declared length: one that is chunked, open-ended or compressed could
-/// grow to any size.
-Handled RefuseUnboundedBody(const Request& request, Response& response)
-{
-    const bool takesBody = request.method != "GET" && request.method != "HEAD";
-    if (request.has_header("Transfer-Encoding") || (takesBody && !request.has_header("Content-Length")))
-        Refuse(response, {HttpStatus::LengthRequired, "The request must state its length."});
-    else if (request.has_header("Content-Encoding"))
-        Refuse(response, {HttpStatus::UnsupportedEncoding, "The request must not be compressed."});
-    else
-        return Handled::Unhandled;
-    return Handled::Handled;
-}
-
-/// Gives the errors that httplib finds by itself the form of ours.
-void ExplainError(const Request&, Response& response)
-{
-    if (!response.body.empty())
-        return;
-    const auto status = static_cast<HttpStatus>(response.status);
-    Refuse(response, {status, status == HttpStatus::NotFound   ? "There is no such call."
-                              : status == HttpStatus::TooLarge ? "The request is too large."
-                                                               : "The request could not be read."});
+    const std::string& method = request.method;
+    const bool reads = method == "GET" || method == "HEAD";
+    if (method == "POST" && request.path == "/v1/register") {
+        const json body = ReadBody(request);
+        return ToJson(accounts.Register(ReadCredentials(body), ReadText(body, "username"), request.client));
+    }
+    if (method == "POST" && request.path == "/v1/login")
+        return ToJson(accounts.LogIn(ReadCredentials(ReadBody(request)), request.client));
+    if (method == "POST" && request.path == "/v1/logout") {
+        accounts.LogOut(ReadToken(request));
+        return json::object();
+    }
+    if (std::smatch match; (reads || method == "PATCH") && std::regex_match(request.path, match, DataPath)) {
+        const Access access = ReadAccess(request, match[1]);
+        if (reads)
+            return json{{"data", accounts.Read(access)}};
+        accounts.Write(access, ReadUpload(request));
+        return json::object();
+    }
+    throw Refusal(HttpStatus::NotFound, "There is no such call.");
 }
 
 } // namespace
 
-void ServeAccounts(httplib::Server& server, Accounts& accounts, const std::string& proxy)
+HttpServer::Handler AccountsApi(Accounts& accounts)
 {
-    server.set_payload_max_length(limits::BodyBytes);
-    // An idle connection would hold a thread, and a refused body must not be read as the next request.
-    server.set_keep_alive_max_count(1);
-    server.set_pre_routing_handler(RefuseUnboundedBody);
-    server.set_error_handler(httplib::Server::Handler(ExplainError));
-
-    server.Post("/v1/register", Answering([&](const Request& request) {
-                    const json body = ReadBody(request);
-                    return ToJson(accounts.Register(ReadCredentials(body), ReadText(body, "username")));
-                }));
-    server.Post("/v1/login", Answering([&](const Request& request) {
-                    return ToJson(accounts.LogIn(ReadCredentials(ReadBody(request)), ClientAddress(request, proxy)));
-                }));
-    server.Post("/v1/logout", Answering([&](const Request& request) {
-                    accounts.LogOut(ReadToken(request));
-                    return json::object();
-                }));
-    server.Get(DataPath, Answering([&](const Request& request) {
-                   return json{{"data", accounts.Read(ReadAccess(request))}};
-               }));
-    server.Patch(DataPath, Answering([&](const Request& request) {
-                     accounts.Write(ReadAccess(request), ReadUpload(request));
-                     return json::object();
-                 }));
+    return [&accounts](const HttpRequest& request) -> HttpAnswer {
+        try {
+            return {200, Answer(accounts, request).dump()};
+        } catch (const Refusal& refusal) {
+            return Refuse(refusal);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "zendrik-server: {} failed: {}\n", request.method, error.what());
+            return Refuse({HttpStatus::InternalError, "The server has a problem. Try again later."});
+        }
+    };
 }
 
 } // namespace zendrik

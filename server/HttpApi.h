@@ -1,17 +1,12 @@
 #pragma once
 
-#include <string>
-
-namespace httplib {
-class Server;
-}
+#include "server/HttpServer.h"
 
 namespace zendrik {
 
 class Accounts;
 
-/// Makes `server` answer the calls that README.md describes. A request from `proxy`, if that is not empty, is taken to
-/// come from the address that its X-Real-IP header names.
-void ServeAccounts(httplib::Server& server, Accounts& accounts, const std::string& proxy = {});
+/// Answers the calls that README.md describes.
+HttpServer::Handler AccountsApi(Accounts& accounts);
 
 } // namespace zendrik

@@ -1,101 +1,580 @@
 #include "server/HttpServer.h"
 
-#include <cstring>
+#include <algorithm>
+#include <arpa/inet.h>
+#include <atomic>
+#include <cctype>
+#include <charconv>
+#include <condition_variable>
+#include <deque>
+#include <fmt/format.h>
+#include <linux/tcp.h>
+#include <list>
+#include <microhttpd.h>
+#include <mutex>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace zendrik {
 namespace {
 
-/// A request that has arrived whole, and the answer that httplib writes to it.
-class Exchange final : public httplib::Stream {
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// How long a late request is still read after its 408 has gone: closing a socket that holds unread bytes resets it,
+/// and the client may lose the answer.
+constexpr std::chrono::milliseconds Linger = 2s;
+/// How often the deadlines are looked at, at most and at least.
+constexpr std::chrono::milliseconds LeastCheck = 10ms;
+constexpr std::chrono::milliseconds LongestWait = 50ms;
+/// libmicrohttpd's own memory for each connection, which holds its headers.
+constexpr std::size_t ConnectionMemory = 32 << 10;
+
+std::string ErrorBody(const std::string& text)
+{
+    return nlohmann::json{{"error", text}}.dump();
+}
+
+/// The whole of an answer that closes its connection.
+std::string RawAnswer(int status, const std::string& body)
+{
+    return fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\nCache-Control: no-store\r\n"
+                       "Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
+                       status, MHD_get_reason_phrase_for(status), body.size(), body);
+}
+
+std::string AddressText(const sockaddr* address)
+{
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address && address->sa_family == AF_INET)
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof text);
+    else if (address && address->sa_family == AF_INET6)
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, text, sizeof text);
+    return text;
+}
+
+/// Whether the client has sent anything on it.
+bool HasSent(int socket)
+{
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    return getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 || info.tcpi_bytes_received > 0;
+}
+
+struct Listener {
+    int socket = -1;
+    bool isIpv6 = false;
+    std::uint16_t port = 0;
+};
+
+Listener OpenListener(const std::string& host, std::uint16_t port)
+{
+    addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0)
+        throw std::runtime_error(fmt::format("cannot find the address {}", host));
+    Listener listener;
+    for (addrinfo* address = found; address && listener.socket < 0; address = address->ai_next) {
+        const int socket = ::socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC, address->ai_protocol);
+        if (socket < 0)
+            continue;
+        // Not SO_REUSEPORT, which would let a second server take half of the requests unnoticed.
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        sockaddr_storage bound{};
+        socklen_t size = sizeof bound;
+        if (bind(socket, address->ai_addr, address->ai_addrlen) != 0 || listen(socket, SOMAXCONN) != 0
+            || getsockname(socket, reinterpret_cast<sockaddr*>(&bound), &size) != 0) {
+            close(socket);
+            continue;
+        }
+        listener = {.socket = socket, .isIpv6 = address->ai_family == AF_INET6};
+        listener.port = ntohs(listener.isIpv6 ? reinterpret_cast<sockaddr_in6&>(bound).sin6_port
+                                              : reinterpret_cast<sockaddr_in&>(bound).sin_port);
+    }
+    freeaddrinfo(found);
+    if (listener.socket < 0)
+        throw std::runtime_error(fmt::format("cannot listen on {} port {}", host, port));
+    return listener;
+}
+
+/// Runs tasks on a few threads, in the order they came.
+class Workers {
 public:
-    Exchange(const std::string& request, const Endpoint& peer, const Endpoint& local)
-        : request(request), peer(peer), local(local)
+    explicit Workers(int count)
     {
+        for (int i = 0; i < std::max(1, count); ++i)
+            threads.emplace_back([this] { Work(); });
     }
 
-    bool is_readable() const override { return position < request.size(); }
-    bool is_writable() const override { return true; }
+    ~Workers() { Join(); }
 
-    ssize_t read(char* data, size_t size) override
+    void Post(std::function<void()> task)
     {
-        size = std::min(size, request.size() - position);
-        std::memcpy(data, request.data() + position, size);
-        position += size;
-        return static_cast<ssize_t>(size);
+        {
+            const std::scoped_lock lock(mutex);
+            tasks.push_back(std::move(task));
+        }
+        wake.notify_one();
     }
 
-    ssize_t write(const char* data, size_t size) override
+    /// Finishes what was posted.
+    void Join()
     {
-        answer.append(data, size);
-        return static_cast<ssize_t>(size);
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        for (auto& thread : threads)
+            if (thread.joinable())
+                thread.join();
     }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override
-    {
-        ip = peer.address;
-        port = peer.port;
-    }
-
-    void get_local_ip_and_port(std::string& ip, int& port) const override
-    {
-        ip = local.address;
-        port = local.port;
-    }
-
-    socket_t socket() const override { return INVALID_SOCKET; }
-
-    std::string answer;
 
 private:
-    const std::string& request;
-    std::size_t position = 0;
-    const Endpoint& peer;
-    const Endpoint& local;
+    void Work()
+    {
+        for (;;) {
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [this] { return stopping || !tasks.empty(); });
+            if (tasks.empty())
+                return;
+            auto task = std::move(tasks.front());
+            tasks.pop_front();
+            lock.unlock();
+            task();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> tasks;
+    bool stopping = false;
+    std::vector<std::thread> threads;
 };
 
 } // namespace
 
-/// httplib hands each accepted socket to its queue, and shuts the queue down once it stops accepting.
-class HttpServer::Queue final : public httplib::TaskQueue {
+bool CaselessLess::operator()(std::string_view a, std::string_view b) const
+{
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::lexicographical_compare(a, b, {}, lower, lower);
+}
+
+std::string HttpRequest::Header(std::string_view name) const
+{
+    const auto found = headers.find(name);
+    return found == headers.end() ? std::string() : found->second;
+}
+
+std::uint64_t RaiseOpenFileLimit()
+{
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0)
+        return 1024;
+    if (files.rlim_cur < files.rlim_max) {
+        rlimit raised = files;
+        // The kernel refuses an unlimited soft limit; a million is well beyond what the connection limit needs.
+        raised.rlim_cur = files.rlim_max == RLIM_INFINITY ? std::max<rlim_t>(files.rlim_cur, 1 << 20) : files.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0)
+            files = raised;
+    }
+    return files.rlim_cur;
+}
+
+class HttpServer::Impl {
 public:
-    Queue(HttpServer& server, Connections::Limits limits)
-        : server(server), connections([&server](auto&... exchange) { return server.Respond(exchange...); }, limits)
+    Impl(Handler handler, Limits limits) : handler(std::move(handler)), limits(limits), workers(limits.workers)
     {
-        server.connections = &connections;
+        // libmicrohttpd takes whole seconds of silence; the deadlines below are the finer bound.
+        const auto deadline = std::chrono::ceil<std::chrono::seconds>(limits.deadline + Linger);
+        silenceSeconds = static_cast<unsigned>(std::clamp<std::int64_t>(deadline.count() + 1, 1, 1'000'000));
     }
 
-    ~Queue() override { server.connections = nullptr; }
+    ~Impl() { Stop(); }
 
-    /// Runs on the accepting thread; what it runs only passes the socket on.
-    void enqueue(std::function<void()> task) override { task(); }
-    void shutdown() override { connections.Finish(); }
+    std::string Listen(const std::string& host, std::uint16_t port)
+    {
+        const Listener listener = OpenListener(host, port);
+        const unsigned flags = MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | (listener.isIpv6 ? MHD_USE_IPv6 : 0);
+        daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Impl::Access, this,                  //
+                                  MHD_OPTION_LISTEN_SOCKET, listener.socket,                        //
+                                  MHD_OPTION_CONNECTION_LIMIT, limits.connections,                  //
+                                  MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits.connectionsPerAddress, //
+                                  MHD_OPTION_CONNECTION_TIMEOUT, silenceSeconds,                    //
+                                  MHD_OPTION_CONNECTION_MEMORY_LIMIT, ConnectionMemory,             //
+                                  MHD_OPTION_NOTIFY_CONNECTION, &Impl::Notify, this,                //
+                                  MHD_OPTION_NOTIFY_COMPLETED, &Impl::Completed, this,              //
+                                  MHD_OPTION_END);
+        if (!daemon) {
+            close(listener.socket);
+            throw std::runtime_error(fmt::format("cannot serve on {} port {}", host, port));
+        }
+        loop = std::thread([this] { Run(); });
+        const bool isIpv6 = host.find(':') != std::string::npos;
+        return fmt::format("http://{}:{}", isIpv6 ? "[" + host + "]" : host, listener.port);
+    }
+
+    bool Stop()
+    {
+        stopping = true;
+        if (loop.joinable())
+            loop.join();
+        workers.Join();
+        if (daemon)
+            MHD_stop_daemon(std::exchange(daemon, nullptr));
+        return !failed;
+    }
+
+    std::function<void()> onFailure;
 
 private:
-    HttpServer& server;
-    Connections connections;
+    /// One connection, and the one request that it carries. All but `answer` belong to the loop's thread.
+    struct Link {
+        enum class Stage {
+            Reading,   ///< Its headers are on the way.
+            Receiving, ///< Its body is.
+            Answering, ///< A worker has it.
+            Answered,  ///< The answer is on its way out.
+            Late,      ///< It was answered before it arrived whole; what still comes is dropped until it is closed.
+            Closing,   ///< Shut down, for libmicrohttpd to close.
+        };
+
+        MHD_Connection* connection = nullptr;
+        int socket = -1;
+        std::string peer;
+        Stage stage = Stage::Reading;
+        Clock::time_point deadline;
+        std::list<Link*>::iterator place;
+
+        HttpRequest request;
+        std::size_t reserved = 0; ///< Of the budget for bodies still arriving.
+        std::optional<HttpAnswer> answer;
+    };
+
+    void Run()
+    {
+        auto lastCheck = Clock::now();
+        while (!(quiet && links.empty())) {
+            if (stopping && !quiet)
+                Quieten();
+            if (MHD_run_wait(daemon, static_cast<std::int32_t>(LongestWait.count())) != MHD_YES) {
+                failed = true;
+                if (onFailure)
+                    onFailure();
+                return;
+            }
+            if (const auto now = Clock::now(); now - lastCheck >= LeastCheck) {
+                lastCheck = now;
+                CheckDeadlines(now);
+            }
+        }
+    }
+
+    /// Takes no more connections and closes those that carry nothing yet.
+    void Quieten()
+    {
+        quiet = true;
+        if (const int listener = MHD_quiesce_daemon(daemon); listener >= 0)
+            close(listener);
+        for (Link* link : links)
+            if (link->stage == Link::Stage::Reading && !HasSent(link->socket))
+                Close(*link);
+    }
+
+    void CheckDeadlines(Clock::time_point now)
+    {
+        for (Link* link : links) {
+            if (now < link->deadline)
+                continue;
+            switch (link->stage) {
+            case Link::Stage::Reading:
+            case Link::Stage::Receiving:
+                TurnAway(*link, now);
+                break;
+            case Link::Stage::Answered:
+            case Link::Stage::Late:
+                Close(*link);
+                break;
+            case Link::Stage::Answering:
+            case Link::Stage::Closing:
+                break;
+            }
+        }
+    }
+
+    /// Answers a request that has not arrived whole in time. libmicrohttpd can answer only a request whose headers or
+    /// whole body have arrived, so the answer goes straight to the socket, which it is only reading from.
+    void TurnAway(Link& link, Clock::time_point now)
+    {
+        const MHD_ConnectionInfo* queued = MHD_get_connection_info(link.connection, MHD_CONNECTION_INFO_HTTP_STATUS);
+        if (queued && queued->http_status != 0)
+            Close(link); // It is answering a malformed request by itself.
+        else
+            AnswerEarly(link, 408, "The request took too long to arrive.", now);
+    }
+
+    /// Answers before the request has arrived whole, and reads and drops the rest of it for a while: closing a socket
+    /// that holds unread bytes resets it, and the client could lose the answer.
+    void AnswerEarly(Link& link, int status, const std::string& text, Clock::time_point now)
+    {
+        Release(link);
+        const std::string answer = RawAnswer(status, ErrorBody(text));
+        send(link.socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        shutdown(link.socket, SHUT_WR);
+        link.stage = Link::Stage::Late;
+        link.deadline = now + std::min<std::chrono::milliseconds>(limits.deadline, Linger);
+    }
+
+    /// Shuts the socket, which libmicrohttpd then finds closed.
+    void Close(Link& link)
+    {
+        if (link.stage == Link::Stage::Closing)
+            return;
+        Release(link);
+        shutdown(link.socket, SHUT_RDWR);
+        link.stage = Link::Stage::Closing;
+        --open;
+    }
+
+    /// When the connections near their limit, the oldest that carries no request yet makes room for the newest.
+    void MakeRoom()
+    {
+        if (open < limits.connections - limits.connections / 10)
+            return;
+        const auto idle = std::ranges::find_if(links, [](Link* link) { return link->stage == Link::Stage::Reading; });
+        if (idle != links.end() && *idle != links.back())
+            Close(**idle);
+    }
+
+    std::string ClientOf(const Link& link) const
+    {
+        if (limits.proxy.empty() || link.peer != limits.proxy || !link.request.headers.contains("X-Real-IP"))
+            return link.peer;
+        return link.request.Header("X-Real-IP");
+    }
+
+    /// The refusal of a request that its headers show to be unwelcome, or none; otherwise its body is budgeted.
+    std::optional<std::pair<int, std::string>> Admit(Link& link)
+    {
+        const HttpRequest& request = link.request;
+        const bool takesBody = request.method != "GET" && request.method != "HEAD";
+        // libmicrohttpd would take a chunked body of any length.
+        if (request.headers.contains("Transfer-Encoding") || (takesBody && !request.headers.contains("Content-Length")))
+            return std::pair(411, "The request must state its length.");
+        if (request.headers.contains("Content-Encoding"))
+            return std::pair(415, "The request must not be compressed.");
+        std::size_t length = 0;
+        if (const std::string text = request.Header("Content-Length"); !text.empty()) {
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+            if (error != std::errc() || end != text.data() + text.size())
+                return std::pair(400, "The request could not be read.");
+        }
+        if (length > limits.bodyBytes)
+            return std::pair(413, "The request is too large.");
+        if (length > limits.smallBodyBytes) {
+            std::size_t& fromClient = waitingFrom[request.client];
+            if (waiting + length > limits.waitingBytes || fromClient + length > limits.waitingBytesPerClient) {
+                if (fromClient == 0)
+                    waitingFrom.erase(request.client);
+                return std::pair(503, "The server is busy. Try again in a minute.");
+            }
+            waiting += length;
+            fromClient += length;
+            link.reserved = length;
+        }
+        link.request.body.reserve(length);
+        return std::nullopt;
+    }
+
+    void Release(Link& link)
+    {
+        if (link.reserved == 0)
+            return;
+        waiting -= link.reserved;
+        const auto from = waitingFrom.find(link.request.client);
+        if ((from->second -= link.reserved) == 0)
+            waitingFrom.erase(from);
+        link.reserved = 0;
+    }
+
+    MHD_Result Queue(Link& link, int status, const std::string& body)
+    {
+        MHD_Response* response =
+            MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
+        MHD_add_response_header(response, "Content-Type", "application/json");
+        MHD_add_response_header(response, "Cache-Control", "no-store");
+        // One request to a connection: an idle one would count against the limits, and a refused body must not be
+        // read as the next request.
+        MHD_add_response_header(response, "Connection", "close");
+        const MHD_Result queued = MHD_queue_response(link.connection, status, response);
+        MHD_destroy_response(response);
+        Release(link);
+        link.stage = Link::Stage::Answered;
+        link.deadline = Clock::now() + limits.deadline;
+        return queued;
+    }
+
+    void Hand(Link& link)
+    {
+        Release(link);
+        link.stage = Link::Stage::Answering;
+        MHD_suspend_connection(link.connection);
+        workers.Post([this, &link] {
+            HttpAnswer answer;
+            try {
+                answer = handler(link.request);
+            } catch (const std::exception&) {
+                answer = {500, ErrorBody("The server has a problem. Try again later.")};
+            }
+            link.request.body = {};
+            {
+                const std::scoped_lock lock(answers);
+                link.answer = std::move(answer);
+            }
+            MHD_resume_connection(link.connection);
+        });
+    }
+
+    MHD_Result Take(Link& link, const char* url, const char* method, const char* data, std::size_t* size,
+                    void** request)
+    {
+        if (!*request) {
+            *request = &link;
+            if (link.stage != Link::Stage::Reading)
+                return MHD_NO;
+            link.stage = Link::Stage::Receiving;
+            link.request.method = method;
+            link.request.path = url;
+            MHD_get_connection_values(link.connection, MHD_HEADER_KIND, &Impl::AddHeader, &link.request);
+            link.request.client = ClientOf(link);
+            if (const auto refusal = Admit(link))
+                AnswerEarly(link, refusal->first, refusal->second, Clock::now());
+            return MHD_YES;
+        }
+        if (*size > 0) {
+            if (link.stage == Link::Stage::Late) {
+                *size = 0;
+                return MHD_YES;
+            }
+            if (link.stage != Link::Stage::Receiving || link.request.body.size() + *size > limits.bodyBytes)
+                return MHD_NO;
+            link.request.body.append(data, *size);
+            *size = 0;
+            return MHD_YES;
+        }
+        switch (link.stage) {
+        case Link::Stage::Receiving:
+            Hand(link);
+            return MHD_YES;
+        case Link::Stage::Answering: {
+            std::optional<HttpAnswer> answer;
+            {
+                const std::scoped_lock lock(answers);
+                answer = std::move(link.answer);
+            }
+            return answer ? Queue(link, answer->status, answer->body) : MHD_YES;
+        }
+        default:
+            return MHD_NO;
+        }
+    }
+
+    static MHD_Result AddHeader(void* request, MHD_ValueKind, const char* key, const char* value)
+    {
+        static_cast<HttpRequest*>(request)->headers.try_emplace(key, value ? value : "");
+        return MHD_YES;
+    }
+
+    static MHD_Result Access(void* self, MHD_Connection* connection, const char* url, const char* method,
+                             const char* /*version*/, const char* data, std::size_t* size, void** request)
+    {
+        const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+        if (!info || !info->socket_context)
+            return MHD_NO;
+        return static_cast<Impl*>(self)->Take(*static_cast<Link*>(info->socket_context), url, method, data, size,
+                                              request);
+    }
+
+    static void Notify(void* self, MHD_Connection* connection, void** context, MHD_ConnectionNotificationCode code)
+    {
+        static_cast<Impl*>(self)->Notified(connection, context, code);
+    }
+
+    void Notified(MHD_Connection* connection, void** context, MHD_ConnectionNotificationCode code)
+    {
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            auto* link = new Link{.connection = connection, .deadline = Clock::now() + limits.deadline};
+            if (const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD))
+                link->socket = info->connect_fd;
+            if (const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS))
+                link->peer = AddressText(info->client_addr);
+            link->place = links.insert(links.end(), link);
+            *context = link;
+            ++open;
+            if (quiet)
+                Close(*link);
+            else
+                MakeRoom();
+        } else if (code == MHD_CONNECTION_NOTIFY_CLOSED && *context) {
+            auto* link = static_cast<Link*>(std::exchange(*context, nullptr));
+            Release(*link);
+            if (link->stage != Link::Stage::Closing)
+                --open;
+            links.erase(link->place);
+            delete link;
+        }
+    }
+
+    static void Completed(void* self, MHD_Connection*, void** request, MHD_RequestTerminationCode)
+    {
+        if (*request)
+            static_cast<Impl*>(self)->Release(*static_cast<Link*>(*request));
+    }
+
+    Handler handler;
+    Limits limits;
+    unsigned silenceSeconds = 0;
+    MHD_Daemon* daemon = nullptr;
+
+    std::list<Link*> links; ///< In the order they came.
+    unsigned open = 0;      ///< Of them, those not closing.
+    std::size_t waiting = 0;
+    std::map<std::string, std::size_t> waitingFrom;
+    bool quiet = false;
+
+    std::mutex answers;
+    std::atomic<bool> stopping = false;
+    std::atomic<bool> failed = false;
+    Workers workers;
+    std::thread loop;
 };
 
-HttpServer::HttpServer(Connections::Limits limits) : limits(limits)
+HttpServer::HttpServer(Handler handler, Limits limits) : impl(std::make_unique<Impl>(std::move(handler), limits)) {}
+
+HttpServer::~HttpServer() = default;
+
+std::string HttpServer::Listen(const std::string& host, std::uint16_t port)
 {
-    new_task_queue = [this] {
-        Connections::Limits now = this->limits;
-        now.bodyBytes = payload_max_length_;
-        return new Queue(*this, now);
-    };
+    return impl->Listen(host, port);
 }
 
-bool HttpServer::process_and_close_socket(socket_t socket)
+bool HttpServer::Stop()
 {
-    connections->Add(socket);
-    return true;
+    return impl->Stop();
 }
 
-std::string HttpServer::Respond(const std::string& request, const Endpoint& peer, const Endpoint& local)
+void HttpServer::OnFailure(std::function<void()> failed)
 {
-    Exchange exchange(request, peer, local);
-    bool closed = false;
-    process_request(exchange, /*close_connection=*/true, closed, nullptr);
-    return std::move(exchange.answer);
+    impl->onFailure = std::move(failed);
 }
 
 } // namespace zendrik

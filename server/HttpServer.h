@@ -1,26 +1,83 @@
 #pragma once
 
-#include "server/Connections.h"
-
-#include <httplib.h>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace zendrik {
 
-/// httplib's server, with its sockets read and written by `Connections` rather than by its workers, which would each
-/// wait on one client for as long as that client keeps sending a byte now and then.
-class HttpServer : public httplib::Server {
+/// Header names are compared without regard to ASCII case.
+struct CaselessLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+
+struct HttpRequest {
+    std::string method;
+    std::string path;
+    std::map<std::string, std::string, CaselessLess> headers; ///< The first of each name.
+    std::string body;
+    std::string client; ///< The client's address: the peer's, or behind the proxy the one that the proxy names.
+
+    /// Empty when it is missing.
+    std::string Header(std::string_view name) const;
+};
+
+struct HttpAnswer {
+    int status = 200;
+    std::string body; ///< JSON.
+};
+
+/// Answers HTTP requests, one to a connection, with a few workers, and bounds what one client can make it hold.
+///
+/// libmicrohttpd reads and writes the sockets, all of them on one thread of this class, and keeps count of the
+/// connections in all and from each address. On top of it this class gives each request a deadline from its
+/// connection, answers a late one with 408, keeps the bodies still arriving within a budget, closes the oldest idle
+/// connections when there are too many, and hands each request that has arrived whole to a worker, so that neither a
+/// slow client nor a slow answer keeps anyone else waiting.
+class HttpServer {
 public:
-    /// `limits.bodyBytes` is taken from `set_payload_max_length`.
-    explicit HttpServer(Connections::Limits limits);
+    using Handler = std::function<HttpAnswer(const HttpRequest&)>;
+
+    struct Limits {
+        /// From the connection to the last byte of the request, and again for the answer to go out.
+        std::chrono::milliseconds deadline{30'000};
+        std::size_t bodyBytes = 4 << 20;
+        /// Bodies up to this size are always taken: the connection limit bounds them together.
+        std::size_t smallBodyBytes = 16 << 10;
+        /// Larger bodies still arriving, in all and from one client; a request beyond either is refused with 503.
+        std::size_t waitingBytes = 128 << 20;
+        std::size_t waitingBytesPerClient = 32 << 20;
+        unsigned connections = 2000;
+        unsigned connectionsPerAddress = 128;
+        int workers = 8;
+        /// A reverse proxy whose X-Real-IP header names the client, if not empty.
+        std::string proxy;
+    };
+
+    HttpServer(Handler handler, Limits limits);
+    ~HttpServer();
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    /// Starts answering on `host`; port 0 picks a free one. Returns the address that clients use.
+    std::string Listen(const std::string& host, std::uint16_t port);
+    /// Takes no more connections, answers the requests under way, each within its deadline, and returns once every
+    /// connection is closed. Returns false if the server had failed on its own.
+    bool Stop();
+    /// Called on the server's thread if it fails on its own.
+    void OnFailure(std::function<void()> failed);
 
 private:
-    class Queue;
-
-    bool process_and_close_socket(socket_t socket) override;
-    std::string Respond(const std::string& request, const Endpoint& peer, const Endpoint& local);
-
-    Connections::Limits limits;
-    Connections* connections = nullptr; ///< Those of the listening under way.
+    class Impl;
+    std::unique_ptr<Impl> impl;
 };
+
+/// Raises the soft limit of open files to the hard one. Returns the limit now in force.
+std::uint64_t RaiseOpenFileLimit();
 
 } // namespace zendrik

@@ -12,8 +12,10 @@ constexpr std::chrono::seconds FirstWait{2};
 constexpr std::chrono::seconds LongestWait{300};
 constexpr std::chrono::minutes SweepInterval{1};
 
+} // namespace
+
 /// An IPv6 address stands for its /64 network; any other text for itself.
-std::string Network(const std::string& client)
+std::string ClientNetwork(const std::string& client)
 {
     in6_addr address{};
     if (inet_pton(AF_INET6, client.c_str(), &address) != 1 || IN6_IS_ADDR_V4MAPPED(&address))
@@ -24,11 +26,9 @@ std::string Network(const std::string& client)
     return std::string(text) + "/64";
 }
 
-} // namespace
-
 std::string LoginThrottle::Key(const std::string& accountId, const std::string& client)
 {
-    return accountId + ' ' + Network(client);
+    return accountId + ' ' + ClientNetwork(client);
 }
 
 std::chrono::seconds LoginThrottle::Try(const std::string& accountId, const std::string& client, Clock::time_point now)
@@ -58,6 +58,39 @@ void LoginThrottle::ForgetQuiet(Clock::time_point now)
         return;
     lastSweep = now;
     std::erase_if(records, [now](const auto& entry) { return now - entry.second.lastTry > Memory; });
+}
+
+std::chrono::seconds GuessBudget::Take(const std::string& accountId, Clock::time_point now)
+{
+    const std::scoped_lock lock(mutex);
+    ForgetFull(now);
+    auto [entry, made] = buckets.try_emplace(accountId, Bucket{.filled = now});
+    Bucket& bucket = entry->second;
+    const std::chrono::duration<double> since = now - bucket.filled;
+    bucket.tries = std::min<double>(Tries, bucket.tries + since / Refill);
+    bucket.filled = now;
+    if (bucket.tries < 1)
+        return std::chrono::ceil<std::chrono::seconds>((1 - bucket.tries) * Refill);
+    bucket.tries -= 1;
+    return {};
+}
+
+void GuessBudget::Refund(const std::string& accountId)
+{
+    const std::scoped_lock lock(mutex);
+    if (const auto entry = buckets.find(accountId); entry != buckets.end())
+        entry->second.tries = std::min<double>(Tries, entry->second.tries + 1);
+}
+
+void GuessBudget::ForgetFull(Clock::time_point now)
+{
+    if (now - lastSweep < SweepInterval)
+        return;
+    lastSweep = now;
+    std::erase_if(buckets, [now](const auto& entry) {
+        const std::chrono::duration<double> since = now - entry.second.filled;
+        return entry.second.tries + since / Refill >= Tries;
+    });
 }
 
 } // namespace zendrik

@@ -40,4 +40,35 @@ private:
     Clock::time_point lastSweep;
 };
 
+/// The wrong passwords that strangers may try on one account, from all their addresses together: a guesser who moves
+/// from address to address gets no more tries than one who stays. It is a bucket of tries that refills slowly, and
+/// holds back only the clients that `Accounts` finds have never logged in to the account, so the owner is never held
+/// back by it. Like `LoginThrottle` it refuses rather than sleeps.
+class GuessBudget {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    static constexpr int Tries = 20;
+    static constexpr std::chrono::minutes Refill{3}; ///< For one try.
+
+    /// Returns how long is left to wait, or zero and takes a try, which counts as wrong until `Refund`.
+    std::chrono::seconds Take(const std::string& accountId, Clock::time_point now);
+    void Refund(const std::string& accountId);
+
+private:
+    struct Bucket {
+        double tries = Tries;
+        Clock::time_point filled; ///< When `tries` was last brought up to date.
+    };
+
+    void ForgetFull(Clock::time_point now);
+
+    std::mutex mutex;
+    std::map<std::string, Bucket> buckets;
+    Clock::time_point lastSweep;
+};
+
+/// What the throttles count as one client: an address, and for IPv6 its /64 network.
+std::string ClientNetwork(const std::string& client);
+
 } // namespace zendrik

@@ -7,6 +7,7 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <semaphore>
 #include <span>
 #include <sstream>
 #include <stdexcept>
@@ -22,6 +23,9 @@ struct ScryptCost {
 constexpr ScryptCost CurrentCost{.n = 1 << 15, .r = 8, .p = 3}; // 32 MiB a hash
 constexpr std::uint64_t ScryptMemoryLimit = 256 << 20;
 constexpr std::size_t SaltBytes = 16;
+/// Hashes under way at once, so that a burst of log-ins takes a bounded amount of memory.
+constexpr std::ptrdiff_t HashesAtOnce = 4;
+std::counting_semaphore<HashesAtOnce> hashing(HashesAtOnce);
 
 using Digest = std::array<unsigned char, 32>;
 
@@ -33,9 +37,12 @@ std::string Hex(std::span<const unsigned char> bytes)
 std::string Scrypt(const std::string& password, const std::string& salt, ScryptCost cost)
 {
     Digest key;
-    if (EVP_PBE_scrypt(password.data(), password.size(), reinterpret_cast<const unsigned char*>(salt.data()),
-                       salt.size(), cost.n, cost.r, cost.p, ScryptMemoryLimit, key.data(), key.size())
-        != 1)
+    hashing.acquire();
+    const int made =
+        EVP_PBE_scrypt(password.data(), password.size(), reinterpret_cast<const unsigned char*>(salt.data()),
+                       salt.size(), cost.n, cost.r, cost.p, ScryptMemoryLimit, key.data(), key.size());
+    hashing.release();
+    if (made != 1)
         throw std::runtime_error("scrypt failed");
     return fmt::format("scrypt${}${}${}${}${}", cost.n, cost.r, cost.p, salt, Hex(key));
 }

@@ -2,11 +2,11 @@
 #include "server/HttpApi.h"
 #include "server/HttpServer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <fmt/format.h>
-#include <future>
-#include <httplib.h>
+#include <thread>
 #include <unistd.h>
 
 namespace zendrik {
@@ -74,30 +74,6 @@ std::optional<Options> ReadOptions(const std::vector<std::string_view>& argument
     return options;
 }
 
-/// Returns the address that clients use.
-std::string Bind(httplib::Server& server, const Options& options)
-{
-    // httplib's default, SO_REUSEPORT, would let a second server take half of the requests unnoticed.
-    int listener = -1;
-    server.set_socket_options([&listener](int socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        listener = socket;
-    });
-    int port = options.port;
-    if (port == 0)
-        port = server.bind_to_any_port(options.host);
-    else if (!server.bind_to_port(options.host, port))
-        port = -1;
-    server.set_socket_options(nullptr);
-    // httplib's own backlog is five connections.
-    if (port < 0 || listen(listener, SOMAXCONN) != 0)
-        throw std::runtime_error(fmt::format("cannot listen on {} port {}", options.host, options.port));
-
-    const bool isIpv6 = options.host.find(':') != std::string::npos;
-    return fmt::format("http://{}:{}", isIpv6 ? "[" + options.host + "]" : options.host, port);
-}
-
 /// Blocks them in this thread and in all that it starts, so that they arrive through sigwait alone.
 sigset_t BlockStopSignals()
 {
@@ -112,27 +88,26 @@ sigset_t BlockStopSignals()
 void Serve(const Options& options)
 {
     const sigset_t stopSignals = BlockStopSignals();
+    const std::uint64_t files = RaiseOpenFileLimit();
     Accounts accounts(options.database, options.tokenDays);
-    HttpServer server({.deadline = std::chrono::milliseconds(static_cast<std::int64_t>(options.requestSeconds * 1000)),
-                       .workers = static_cast<int>(std::max(4U, std::thread::hardware_concurrency()))});
-    ServeAccounts(server, accounts, options.proxy);
-    fmt::print("Listening on {}\n", Bind(server, options));
+    HttpServer::Limits limits{
+        .deadline = std::chrono::milliseconds(static_cast<std::int64_t>(options.requestSeconds * 1000)),
+        .workers = static_cast<int>(std::max(4U, std::thread::hardware_concurrency())),
+        .proxy = options.proxy,
+    };
+    // Some descriptors are kept for the database and the like.
+    limits.connections = static_cast<unsigned>(std::clamp<std::uint64_t>(files, 80, limits.connections + 64) - 64);
+    limits.connectionsPerAddress = options.proxy.empty() ? std::min(limits.connectionsPerAddress, limits.connections)
+                                                         : limits.connections; // Everyone comes through the proxy.
+    HttpServer server(AccountsApi(accounts), limits);
+    server.OnFailure([] { kill(getpid(), SIGTERM); });
+    fmt::print("Listening on {}\n", server.Listen(options.host, options.port));
     std::fflush(stdout);
-
-    auto listening = std::async(std::launch::async, [&server] {
-        const bool stoppedCleanly = server.listen_after_bind();
-        kill(getpid(), SIGTERM);
-        return stoppedCleanly;
-    });
-    // stop() does nothing to a server that is not running yet.
-    while (!server.is_running() && listening.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
-    }
 
     int received = 0;
     sigwait(&stopSignals, &received);
-    server.stop();
-    if (!listening.get())
-        throw std::runtime_error("cannot accept connections");
+    if (!server.Stop())
+        throw std::runtime_error("cannot serve connections");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "server/Database.h"
+#include "server/HttpServer.h"
 #include "server/Limits.h"
+#include "server/LoginThrottle.h"
 #include "support/ServerProcess.h"
 
 #include <arpa/inet.h>
@@ -12,6 +14,8 @@
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
+#include <sstream>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -37,9 +41,19 @@ json Details(const std::string& name, const json& changes = json::object())
     return details;
 }
 
-int Connect(int port)
+std::string Loopback(int host)
+{
+    return fmt::format("127.0.0.{}", host);
+}
+
+/// From one of the loopback addresses, which are all this machine's.
+int Connect(int port, const std::string& from = "127.0.0.1")
 {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in local{.sin_family = AF_INET};
+    inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+    if (bind(connection, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0)
+        ADD_FAILURE() << "cannot bind to " << from;
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
         ADD_FAILURE() << "cannot connect";
@@ -104,26 +118,33 @@ private:
     std::jthread sender;
 };
 
+Answer SendTo(const std::string& url, const std::string& method, const std::string& path, const std::string& body,
+              const httplib::Headers& headers = {}, const std::string& from = "127.0.0.1",
+              std::chrono::seconds timeout = 1min)
+{
+    httplib::Request request;
+    request.method = method;
+    request.path = path;
+    request.body = body;
+    request.headers = headers;
+    request.set_header("Content-Type", "application/json");
+    httplib::Client client(url);
+    client.set_read_timeout(timeout);
+    client.set_interface(from);
+    const auto result = client.send(request);
+    if (!result)
+        return {};
+    Answer answer{result->status, json::parse(result->body)};
+    EXPECT_EQ(answer.body.contains("error"), answer.status != 200) << answer.body;
+    return answer;
+}
+
 class Server : public testing::Test {
 protected:
     Answer Send(const std::string& method, const std::string& path, const std::string& body,
                 const httplib::Headers& headers = {}, const std::string& from = "127.0.0.1")
     {
-        httplib::Request request;
-        request.method = method;
-        request.path = path;
-        request.body = body;
-        request.headers = headers;
-        request.set_header("Content-Type", "application/json");
-        httplib::Client client(server.Url());
-        client.set_read_timeout(timeout);
-        client.set_interface(from);
-        const auto result = client.send(request);
-        if (!result)
-            return {};
-        Answer answer{result->status, json::parse(result->body)};
-        EXPECT_EQ(answer.body.contains("error"), answer.status != 200) << answer.body;
-        return answer;
+        return SendTo(server.Url(), method, path, body, headers, from, timeout);
     }
 
     Answer Register(const json& details) { return Send("POST", "/v1/register", details.dump()); }
@@ -406,6 +427,118 @@ TEST_F(Server, NoFileHoldsAPasswordOrAToken)
     EXPECT_TRUE(holds("ada@example.org"));
     EXPECT_FALSE(holds(Password));
     EXPECT_FALSE(holds(ada["token"]));
+}
+
+TEST_F(Server, AFloodOfGuessesFromManyAddressesBarelyReachesThePassword)
+{
+    ASSERT_EQ(LogIn(Details("ada"), "127.0.0.3").status, 200) << "a second device of the owner's";
+    const json wrong = Details("ada", {{"password", "a guess"}});
+    std::vector<std::future<std::vector<int>>> guessers;
+    for (int i = 0; i < 100; ++i)
+        guessers.push_back(std::async(std::launch::async, [&, from = Loopback(10 + i)] {
+            std::vector<int> statuses;
+            for (int j = 0; j < 6; ++j)
+                statuses.push_back(LogIn(wrong, from).status);
+            return statuses;
+        }));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(LogIn(Details("ada")).status, 200) << "the owner logs in meanwhile";
+
+    std::map<int, int> statuses;
+    for (auto& guesser : guessers)
+        for (const int status : guesser.get())
+            ++statuses[status];
+    EXPECT_LE(statuses[401], GuessBudget::Tries) << "each 401 is a password checked";
+    EXPECT_EQ(statuses[401] + statuses[429], 600);
+
+    EXPECT_EQ(LogIn(Details("ada"), "127.0.0.3").status, 200) << "it has logged in before";
+    EXPECT_EQ(LogIn(Details("ada"), "127.0.0.250").status, 429) << "a new address waits, password or not";
+    server.Restart();
+    EXPECT_EQ(LogIn(Details("ada"), "127.0.0.3").status, 200) << "remembered through a restart";
+}
+
+TEST_F(Server, BodiesHeldBackAreRefusedBeyondTheirBudget)
+{
+    const HttpServer::Limits bound;
+    const std::string start =
+        fmt::format("PATCH /v1/users/{}/data HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                    "Authorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{{\"data\": ",
+                    ada["id"].get<std::string>(), ada["token"].get<std::string>(), limits::BodyBytes);
+    const auto holdBack = [&](int count, auto from) {
+        std::vector<int> held;
+        for (int i = 0; i < count; ++i) {
+            held.push_back(Connect(server.Port(), from(i)));
+            send(held.back(), start.data(), start.size(), MSG_NOSIGNAL);
+        }
+        std::this_thread::sleep_for(500ms);
+        int refused = 0;
+        for (const int connection : held) {
+            char answer[64] = {};
+            if (recv(connection, answer, sizeof answer - 1, MSG_DONTWAIT) > 0
+                && std::string_view(answer).starts_with("HTTP/1.1 503 "))
+                ++refused;
+        }
+        return std::pair(held, refused);
+    };
+    const int fromOne = static_cast<int>(bound.waitingBytesPerClient / limits::BodyBytes);
+    const int inAll = static_cast<int>(bound.waitingBytes / limits::BodyBytes);
+    const auto [oneClient, refusedOne] = holdBack(fromOne + 4, [](int) { return Loopback(30); });
+    EXPECT_EQ(refusedOne, 4) << "from one client";
+    const auto [manyClients, refusedMany] = holdBack(inAll, [](int i) { return Loopback(40 + i % 10); });
+    EXPECT_EQ(refusedMany, fromOne) << "in all";
+
+    EXPECT_EQ(Patch(ada, {{"save", "small"}}), 200);
+    const std::string large(bound.smallBodyBytes, 'x');
+    EXPECT_EQ(Patch(ada, {{"save", large}}), 503);
+
+    for (const auto* held : {&oneClient, &manyClients})
+        for (const int connection : *held)
+            close(connection);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(Patch(ada, {{"save", large}}), 200) << "the budget comes back";
+}
+
+/// Lets this process hold `count` connections, if it may.
+bool CanOpen(rlim_t count)
+{
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    return files.rlim_cur > count + 100;
+}
+
+/// The soft and the hard limit of open files of a process.
+std::pair<std::string, std::string> OpenFileLimits(pid_t process)
+{
+    std::ifstream limits(fmt::format("/proc/{}/limits", process));
+    for (std::string line; std::getline(limits, line);) {
+        if (!line.starts_with("Max open files"))
+            continue;
+        std::istringstream words(line.substr(std::string_view("Max open files").size()));
+        std::pair<std::string, std::string> both;
+        words >> both.first >> both.second;
+        return both;
+    }
+    return {};
+}
+
+TEST(ServerUnderLoad, ThousandsOfIdleConnectionsLeaveRoomForOthers)
+{
+    constexpr int Idle = 2000;
+    if (!CanOpen(Idle))
+        GTEST_SKIP() << "this process may not open enough files";
+    ServerProcess server({}, 1024);
+    const auto [soft, hard] = OpenFileLimits(server.Pid());
+    EXPECT_EQ(soft, hard) << "it raises its own limit";
+
+    std::vector<int> idle;
+    for (int i = 0; i < Idle; ++i)
+        idle.push_back(Connect(server.Port(), Loopback(10 + i % 20)));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(SendTo(server.Url(), "POST", "/v1/register", Details("ada").dump(), {}, "127.0.0.2", 30s).status, 200);
+    for (const int connection : idle)
+        close(connection);
 }
 
 } // namespace

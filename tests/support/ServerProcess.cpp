@@ -1,9 +1,11 @@
 #include "support/ServerProcess.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -21,8 +23,9 @@ std::string ReadLine(int descriptor)
 
 } // namespace
 
-ServerProcess::ServerProcess(std::vector<std::string> options)
-    : options(std::move(options)), folder(std::filesystem::temp_directory_path() / "zendrik-server-XXXXXX")
+ServerProcess::ServerProcess(std::vector<std::string> options, int openFiles)
+    : options(std::move(options)), openFiles(openFiles),
+      folder(std::filesystem::temp_directory_path() / "zendrik-server-XXXXXX")
 {
     if (!mkdtemp(folder.data()))
         throw std::runtime_error("cannot make " + folder);
@@ -75,6 +78,10 @@ void ServerProcess::Start()
     process = fork();
     if (process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL); // A test that crashes leaves no server behind.
+        if (rlimit files{}; openFiles > 0 && getrlimit(RLIMIT_NOFILE, &files) == 0) {
+            files.rlim_cur = std::min<rlim_t>(openFiles, files.rlim_max);
+            setrlimit(RLIMIT_NOFILE, &files);
+        }
         dup2(writeEnd, STDOUT_FILENO);
         dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, S_IRUSR | S_IWUSR), STDERR_FILENO);
         std::vector<const char*> arguments{ZENDRIK_SERVER, "--port", port.c_str(), "--database", database.c_str()};

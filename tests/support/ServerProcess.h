@@ -10,14 +10,16 @@ namespace zendrik {
 /// The real zendrik-server on a free loopback port, with a new database, for as long as this object lives.
 class ServerProcess {
 public:
-    /// `options` are given to it on the command line.
-    explicit ServerProcess(std::vector<std::string> options = {});
+    /// `options` are given to it on the command line. It starts with a soft limit of `openFiles` open files, if that is
+    /// not 0.
+    explicit ServerProcess(std::vector<std::string> options = {}, int openFiles = 0);
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     std::string Url() const { return "http://127.0.0.1:" + port; }
     int Port() const { return std::stoi(port); }
+    pid_t Pid() const { return process; }
     /// Holds the database and the server's log.
     const std::string& Folder() const { return folder; }
 
@@ -33,6 +35,7 @@ private:
     void Start();
 
     std::vector<std::string> options;
+    int openFiles = 0;
     std::string folder;
     std::string port = "0";
     pid_t process = 0;
