@@ -77,7 +77,8 @@ bool Skilling::IsColorOpen(int color) const
 
 bool Skilling::CanUnlock(SkillId skill) const
 {
-    return !IsUnlocked(skill) && data().SkillShards >= SkillKinds[skill].unlockCost;
+    // A tab that closed may stay shown until another is picked; its skills wait until it opens again.
+    return !IsUnlocked(skill) && IsColorOpen(SkillToColor(skill)) && data().SkillShards >= SkillKinds[skill].unlockCost;
 }
 
 bool Skilling::CanUnlockInColor(int color) const
@@ -88,7 +89,7 @@ bool Skilling::CanUnlockInColor(int color) const
 bool Skilling::CanUnlock() const
 {
     for (int color = 0; color < SkillColorCount; ++color) {
-        if (IsColorOpen(color) && CanUnlockInColor(color))
+        if (CanUnlockInColor(color))
             return true;
     }
     return false;

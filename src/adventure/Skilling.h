@@ -25,6 +25,7 @@ public:
     bool IsUnlocked(SkillId skill) const { return data().SkillUnlocked[skill]; }
     /// Each tab opens with the zone of the same index.
     bool IsColorOpen(int color) const;
+    /// Whether the skill is locked, affordable and in an open tab.
     bool CanUnlock(SkillId skill) const;
     /// Whether some skill of that tab can be unlocked now.
     bool CanUnlockInColor(int color) const;

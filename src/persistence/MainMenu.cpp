@@ -81,10 +81,11 @@ void MainMenu::Update()
 {
     if (panel != TitlePanel::Playfab || account.State() != CloudState::LoggedOut)
         return;
-    const Keyboard& keyboard = app.keyboard;
-    if (keyboard.WentDown(Key::Tab))
-        account.MoveSelection(keyboard.LeftShiftHeld() ? -1 : 1);
-    if (keyboard.WentDown(Key::Return))
+    for (const KeyPress& press : app.keyboard.Presses()) {
+        if (press.key == Key::Tab)
+            account.MoveSelection(press.leftShift ? -1 : 1);
+    }
+    if (app.keyboard.WentDown(Key::Return))
         account.CloudLogin();
 }
 

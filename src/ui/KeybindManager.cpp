@@ -24,39 +24,48 @@ void KeybindManager::Update()
 {
     if (!game.navigation.IsShown(Panel::Crafting))
         return;
-    MoveSelection();
-    ChangeItem();
-    if (game.app.keyboard.WentDown(Key::Space))
-        game.crafting.StartCrafting(game.crafting.SlotSelected());
+    // Each press acts in the order it came, however many came since the last frame.
+    for (const KeyPress& press : game.app.keyboard.Presses())
+        Act(press);
 }
 
-void KeybindManager::MoveSelection()
+void KeybindManager::Act(KeyPress press)
 {
-    const auto move = [this](Key arrow, Key letter, int slots) {
-        if (game.app.keyboard.WentDown(arrow) || game.app.keyboard.WentDown(letter))
-            game.crafting.Select(game.crafting.SlotSelected() + slots);
-    };
-    move(Key::Up, Key::W, -columns);
-    move(Key::Down, Key::S, columns);
-    move(Key::Right, Key::D, 1);
-    move(Key::Left, Key::A, -1);
-}
-
-void KeybindManager::ChangeItem()
-{
-    const Keyboard& keyboard = game.app.keyboard;
     Crafting& crafting = game.crafting;
-    if (keyboard.WentDown(Key::Q)) {
-        if (keyboard.LeftShiftHeld())
+    switch (press.key) {
+    case Key::Up:
+    case Key::W:
+        crafting.Select(crafting.SlotSelected() - columns);
+        break;
+    case Key::Down:
+    case Key::S:
+        crafting.Select(crafting.SlotSelected() + columns);
+        break;
+    case Key::Right:
+    case Key::D:
+        crafting.Select(crafting.SlotSelected() + 1);
+        break;
+    case Key::Left:
+    case Key::A:
+        crafting.Select(crafting.SlotSelected() - 1);
+        break;
+    case Key::Q:
+        if (press.leftShift)
             crafting.GoTo(ItemTier::Red);
         else
             crafting.Back();
-    }
-    if (keyboard.WentDown(Key::E)) {
-        if (keyboard.LeftShiftHeld())
+        break;
+    case Key::E:
+        if (press.leftShift)
             crafting.GoTo(data().CurrentResearch - 1); // With nothing researched, no item.
         else
             crafting.Next();
+        break;
+    case Key::Space:
+        crafting.StartCrafting(crafting.SlotSelected());
+        break;
+    default:
+        break;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Feature.h"
+#include "platform/Keyboard.h"
 
 namespace zendrik {
 
@@ -16,8 +17,7 @@ public:
     void Update();
 
 private:
-    void MoveSelection();
-    void ChangeItem();
+    void Act(KeyPress press);
 
     int columns = 1;
 };

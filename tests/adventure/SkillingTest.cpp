@@ -130,6 +130,15 @@ TEST_F(SkillingTest, ATabRemembersItsSelectionAndStaysShownWhenItCloses)
     Frame();
     EXPECT_FALSE(skilling.IsColorOpen(ItemTier::Green));
     EXPECT_EQ(skilling.ColorSelected(), ItemTier::Green);
+
+    // What is shown of a closed tab cannot be bought.
+    const SkillId shown = SkillAt(ItemTier::Green, 0);
+    data().SkillShards = 1e30;
+    EXPECT_FALSE(skilling.CanUnlock(shown));
+    skilling.UnlockSkill(shown);
+    EXPECT_FALSE(skilling.IsUnlocked(shown));
+    EXPECT_EQ(data().SkillShards, 1e30);
+
     skilling.GoToSkill(ItemTier::Red);
     EXPECT_EQ(skilling.SkillSelected(), Haste);
 }

@@ -4,6 +4,8 @@
 #include "support/PlayTest.h"
 #include "ui/KeybindManager.h"
 
+#include <QTest>
+
 namespace zendrik {
 namespace {
 
@@ -88,6 +90,25 @@ TEST_F(CraftingPlay, TheKeysMoveAsTheGridIsLaidOutAndKeepTheSelectionInSight)
         EXPECT_EQ(game().crafting.SlotSelected(), slot);
         EXPECT_GE(player.PlaceOf("SelectedPlatform").top(), grid.top()) << key;
     }
+}
+
+TEST_F(CraftingPlay, KeysPressedBetweenTwoFramesEachActInTheOrderTheyCame)
+{
+    Driver& player = Start("crafters");
+    player.Go("Crafting");
+    const auto pressAll = [&](std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys) {
+        for (const auto& [key, modifiers] : keys)
+            QTest::keyClick(&player.window, key, modifiers);
+        player.Wait(0.01); // One frame.
+    };
+    pressAll({{Qt::Key_Right, {}}, {Qt::Key_Right, {}}, {Qt::Key_Right, {}}});
+    EXPECT_EQ(game().crafting.SlotSelected(), 3);
+
+    // Each press with its own Shift, on the slot that was selected as it came.
+    pressAll({{Qt::Key_Left, {}}, {Qt::Key_E, Qt::ShiftModifier}, {Qt::Key_Left, {}}, {Qt::Key_E, {}}});
+    EXPECT_EQ(game().crafting.SlotSelected(), 1);
+    EXPECT_EQ(data().CraftingSlotID[2], Purple);
+    EXPECT_EQ(data().CraftingSlotID[1], Orange);
 }
 
 TEST_F(CraftingPlay, ChangeAllAndATypedPresetSetEveryCrafter)

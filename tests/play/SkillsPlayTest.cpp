@@ -63,13 +63,19 @@ TEST_F(SkillsPlay, ATabThatClosesStaysShownUntilAnotherIsPressed)
     data().IceTubesUniqueUpgradeToggled[TubeIceUpgrade::KeepSkillsUnlocked] = true;
     driver->Go("Skilling");
     driver->Tap("Yellow");
+    data().SkillShards = 1e8;
     data().IceTubesUniqueUpgradeToggled[TubeIceUpgrade::KeepSkillsUnlocked] = false;
     driver->Wait(1);
     EXPECT_THAT(driver->Texts(), Shows("Unlock Max HP Skill\n-10.000M"));
     EXPECT_THAT(driver->Texts(), Shows("Distribute To\nYellow Skills"));
+    EXPECT_THROW(driver->Tap("Unlock Max HP Skill"), DriverError) << "disabled";
+    EXPECT_FALSE(data().SkillUnlocked[SkillId::Sunblock]);
+    EXPECT_EQ(data().SkillShards, 1e8);
 
     driver->Tap("Red");
     EXPECT_THAT(driver->Texts(), Shows("Distribute To\nRed Skills"));
+    driver->Tap("Unlock Attack Skill");
+    EXPECT_TRUE(data().SkillUnlocked[SkillId::Rage]);
 }
 
 TEST_F(SkillsPlay, APotionIsBrewedAndBuysItsCauldronsAutoBrew)

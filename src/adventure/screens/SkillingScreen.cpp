@@ -102,6 +102,7 @@ private:
     {
         const SkillKind& kind = SkillKinds[skill];
         Unlock.SetText(fmt::format("Unlock {} Skill\n-{}{}", kind.effectName, Notate(kind.unlockCost), SkillShard));
+        Unlock.SetEnabled(game.skilling.IsColorOpen(SkillToColor(skill)));
         Unlock.SetAffordable(game.skilling.CanUnlock(skill));
     }
 
