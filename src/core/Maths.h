@@ -18,7 +18,7 @@ int BuyMax(LargeNumber& currency, LargeNumber b, LargeNumber r, LargeNumber& lev
 /// From 0 to 1; empty below a thousandth, and without a capacity.
 float ProgressBarByFill(LargeNumber value, LargeNumber capacity);
 /// A bar short of its goal stops here, so that it never looks full before the goal is reached.
-inline constexpr float AlmostFull = 0.99F;
+inline constexpr float AlmostFull = 0.97F;
 /// `fill`, held below full while the goal is not `reached`.
 constexpr float ShortOfGoal(float fill, bool reached)
 {
