@@ -1,5 +1,6 @@
 #include "core/LargeNumber.h"
 
+#include <charconv>
 #include <cmath>
 #include <fmt/format.h>
 #include <numbers>
@@ -39,6 +40,42 @@ LargeNumber PowOfPositive(LargeNumber base, double power)
     if (std::abs(logarithm) > LargeNumber::MaxExponent)
         return logarithm > 0 ? LargeNumber::Infinity() : 0;
     return TenToThe(0, logarithm);
+}
+
+/// The fixed text of `digits` (a first digit and those after the point) × 10^`power`, cut after `decimals` decimals.
+std::string CutFixed(std::string_view digits, std::int64_t power, int decimals, bool negative)
+{
+    std::string whole = "0";
+    std::string fraction;
+    if (power >= 0) {
+        const auto wholeDigits = static_cast<std::size_t>(power) + 1;
+        whole = std::string(digits.substr(0, wholeDigits));
+        whole.append(wholeDigits - whole.size(), '0');
+        fraction = digits.size() > wholeDigits ? digits.substr(wholeDigits) : "";
+    } else {
+        fraction.assign(static_cast<std::size_t>(std::min<std::int64_t>(-power - 1, decimals)), '0');
+        fraction += digits;
+    }
+    fraction.resize(static_cast<std::size_t>(decimals), '0');
+    const bool zero = whole == "0" && fraction.find_first_not_of('0') == std::string::npos;
+    return (negative && !zero ? "-" : "") + whole + (decimals > 0 ? '.' + fraction : "");
+}
+
+/// `x` as the shortest decimal that reads back as it, cut after `decimals` decimals, with `power` added.
+std::string CutFixed(double x, std::int64_t power, int decimals)
+{
+    if (x == 0)
+        return CutFixed("0", 0, decimals, false);
+    std::array<char, 32> text{};
+    const auto [end, error] =
+        std::to_chars(text.data(), text.data() + text.size(), std::abs(x), std::chars_format::scientific);
+    const std::string_view written(text.data(), end);
+    const std::size_t mark = written.find('e');
+    std::string digits(written.substr(0, mark));
+    std::erase(digits, '.');
+    int exponent = 0;
+    std::from_chars(written.data() + mark + 1 + (written[mark + 1] == '+'), end, exponent);
+    return CutFixed(digits, exponent + power, decimals, x < 0);
 }
 
 } // namespace
@@ -139,6 +176,22 @@ std::string ToFixed(LargeNumber x, int decimals)
     if (x.exponent >= LongestFixedDigits)
         return ToFixed(x.mantissa, decimals) + 'e' + std::to_string(x.exponent);
     return ToFixed(x.ToDouble(), decimals);
+}
+
+std::string ToFixedDown(double x, int decimals)
+{
+    if (!std::isfinite(x) || std::abs(x) >= PowersOfTen[LongestFixedDigits])
+        return ToFixedDown(LargeNumber(x), decimals);
+    return CutFixed(x, 0, std::clamp(decimals, 0, ExactDigits));
+}
+
+std::string ToFixedDown(LargeNumber x, int decimals)
+{
+    if (!x.IsFinite())
+        return ToFixed(x.mantissa, decimals);
+    if (x.exponent >= LongestFixedDigits)
+        return ToFixedDown(x.mantissa, decimals) + 'e' + std::to_string(x.exponent);
+    return CutFixed(x.mantissa, x.exponent, std::clamp(decimals, 0, ExactDigits));
 }
 
 std::string ToString(LargeNumber x)

@@ -199,6 +199,10 @@ double Log2(LargeNumber x);
 /// Without group separators, halves rounded away from zero: "1234.50". From 1e21 up: "1.23e45".
 std::string ToFixed(double x, int decimals);
 std::string ToFixed(LargeNumber x, int decimals);
+/// Like `ToFixed`, but the digits beyond the last decimal are dropped, never rounded up: 999.999 with two decimals
+/// is "999.99". The digits are those of the shortest decimal that reads back as `x`, so 0.29 stays "0.29".
+std::string ToFixedDown(double x, int decimals);
+std::string ToFixedDown(LargeNumber x, int decimals);
 
 /// Every digit, for logs and tests: "1234.5", "4.5e1234".
 std::string ToString(LargeNumber x);

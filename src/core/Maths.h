@@ -17,6 +17,13 @@ int BuyMax(LargeNumber& currency, LargeNumber b, LargeNumber r, LargeNumber& lev
 
 /// From 0 to 1; empty below a thousandth, and without a capacity.
 float ProgressBarByFill(LargeNumber value, LargeNumber capacity);
+/// A bar short of its goal stops here, so that it never looks full before the goal is reached.
+inline constexpr float AlmostFull = 0.97F;
+/// `fill`, held below full while the goal is not `reached`.
+constexpr float ShortOfGoal(float fill, bool reached)
+{
+    return reached ? fill : std::min(fill, AlmostFull);
+}
 /// Progress by orders of magnitude: "50.00%" for 99 of 9,999.
 std::string LogPercent(LargeNumber value, LargeNumber target);
 

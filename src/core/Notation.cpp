@@ -42,21 +42,25 @@ bool IsPlain(LargeNumber number)
     return Abs(number) < PlainLimit;
 }
 
-std::string ScientificText(LargeNumber number, int decimals)
+std::string ScientificText(LargeNumber number, int decimals, bool down = false)
 {
+    if (down)
+        return ToFixedDown(number.mantissa, decimals) + ExponentText(number.exponent);
     const double thousandths = std::floor(LargeNumber::Scientific(number.mantissa, FixedDecimals).ToDouble());
     return ToFixed(thousandths / PowersOfTen[FixedDecimals], decimals) + ExponentText(number.exponent);
 }
 
 /// The 12.346 of 12,345,678.
-std::string GroupMantissa(LargeNumber number, int decimals)
+std::string GroupMantissa(LargeNumber number, int decimals, bool down = false)
 {
+    if (down)
+        return ToFixedDown(LargeNumber::Scientific(number.mantissa, number.exponent % GroupDigits), decimals);
     return ToFixed(number.mantissa * PowersOfTen[number.exponent % GroupDigits], decimals);
 }
 
-std::string EngineeringText(LargeNumber number, int decimals)
+std::string EngineeringText(LargeNumber number, int decimals, bool down)
 {
-    return GroupMantissa(number, decimals) + ExponentText(number.exponent - number.exponent % GroupDigits);
+    return GroupMantissa(number, decimals, down) + ExponentText(number.exponent - number.exponent % GroupDigits);
 }
 
 int LetterCount(std::int64_t number)
@@ -103,6 +107,7 @@ std::string DigitsAsFlasks(std::string_view text)
 std::string LargeText(const NumberStyle& style, LargeNumber number, Digits digits)
 {
     const int decimals = digits.mantissaDigits;
+    const bool down = digits.roundDown;
     const auto wrapped = [&](std::string text) { return mspace(style, std::move(text), digits.monospace); };
     const auto mixed = [&](LargeNumber threshold, Notation above, Digits inner) {
         return wrapped(LargeText(style.With(number <= threshold ? Notation::Standard : above), number, inner));
@@ -110,22 +115,22 @@ std::string LargeText(const NumberStyle& style, LargeNumber number, Digits digit
 
     switch (static_cast<Notation>(style.notation)) {
     case Notation::Standard:
-        return wrapped(GroupMantissa(number, FixedDecimals)) + GetAbbreviation(number.exponent);
+        return wrapped(GroupMantissa(number, FixedDecimals, down)) + GetAbbreviation(number.exponent);
     case Notation::Scientific:
-        return wrapped(ScientificText(number, decimals));
+        return wrapped(ScientificText(number, decimals, down));
     case Notation::MixedScientific:
         return mixed(MixedThresholds[std::clamp(style.mixedNotation, 0, MixedThresholdCount - 1)].value,
                      Notation::Scientific, digits);
     case Notation::Engineering:
-        return wrapped(EngineeringText(number, decimals));
+        return wrapped(EngineeringText(number, decimals, down));
     case Notation::MixedEngineering:
-        return mixed(MixedEngineeringThreshold, Notation::Engineering, {.mantissaDigits = decimals});
+        return mixed(MixedEngineeringThreshold, Notation::Engineering, {.mantissaDigits = decimals, .roundDown = down});
     case Notation::Logarithmic:
-        return wrapped('e' + Grouped(Log10(Abs(number)), FixedDecimals));
+        return wrapped('e' + Grouped(Log10(Abs(number)), FixedDecimals, down));
     case Notation::Letter:
-        return wrapped(GroupMantissa(number, decimals) + LetterWord(number.exponent / GroupDigits));
+        return wrapped(GroupMantissa(number, decimals, down) + LetterWord(number.exponent / GroupDigits));
     case Notation::Flask:
-        return wrapped(DigitsAsFlasks(ScientificText(number, decimals)));
+        return wrapped(DigitsAsFlasks(ScientificText(number, decimals, down)));
     case Notation::Plovnik:
         return "9+10=21?? how,";
     }
@@ -138,12 +143,14 @@ std::string Notate(const NumberStyle& style, LargeNumber number, Digits digits)
 {
     if (!number.IsFinite())
         return ToFixed(number.mantissa, 0);
-    if (number.mantissa >= NearlyTen && number.exponent < LargeNumber::MaxExponent)
+    if (number.mantissa >= NearlyTen && number.exponent < LargeNumber::MaxExponent && !digits.roundDown)
         number = LargeNumber::Scientific(1, number.exponent + 1);
     if (!IsPlain(number))
         return LargeText(style, number, digits);
     if (digits.moreDecimals && number.exponent <= TinyExponent)
-        return mspace(style, ScientificText(number, digits.mantissaDigits), digits.monospace);
+        return mspace(style, ScientificText(number, digits.mantissaDigits, digits.roundDown), digits.monospace);
+    if (digits.roundDown)
+        return mspace(style, WithSeparators(ToFixedDown(number, digits.normalDigits)), digits.monospace);
     return mspace(style, Grouped(number.ToDouble(), digits.normalDigits), digits.monospace);
 }
 
@@ -190,9 +197,9 @@ std::string mspace(const NumberStyle& style, std::string text, bool monospace)
     return wrapped;
 }
 
-std::string Grouped(double number, int decimals)
+std::string Grouped(double number, int decimals, bool down)
 {
-    return WithSeparators(ToFixed(number, decimals));
+    return WithSeparators(down ? ToFixedDown(number, decimals) : ToFixed(number, decimals));
 }
 
 std::string Percent(LargeNumber share, int decimals)

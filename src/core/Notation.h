@@ -63,6 +63,9 @@ struct Digits {
     int normalDigits = 2;      ///< Decimals below one million.
     bool monospace = true;     ///< Whether the player's monospace setting applies.
     bool moreDecimals = false; ///< Shows 0.000123 as 1.230e-4.
+    /// Drops the digits it has no room for and never rounds up, so that an amount short of its goal never reads as
+    /// the goal: 999.999 is "999.99", not "1,000.00".
+    bool roundDown = false;
 };
 
 namespace Methods {
@@ -78,8 +81,8 @@ std::string NotateDiscord(LargeNumber number);
 std::string GetAbbreviation(std::int64_t exponent);
 /// Wraps `text` in the monospace tag if both the player and the caller want it.
 std::string mspace(const NumberStyle& style, std::string text, bool monospace = true);
-/// "1,234.50"
-std::string Grouped(double number, int decimals = 0);
+/// "1,234.50"; with `down` the digits beyond the last decimal are dropped rather than rounded.
+std::string Grouped(double number, int decimals = 0, bool down = false);
 /// "25%" for 0.25; "25.00%" with two decimals. The digits are not grouped.
 std::string Percent(LargeNumber share, int decimals = 0);
 

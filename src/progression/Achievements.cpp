@@ -132,6 +132,21 @@ std::string Achievements::Picture(int id) const
     return SheetPicture(IsCompleted(id) ? sheets.completed : sheets.uncompleted, id);
 }
 
+namespace {
+
+/// A count toward one, to six decimals at most, and "1" only once it is reached.
+std::string UpToOne(LargeNumber count)
+{
+    constexpr int Decimals = 6;
+    std::string text = ToFixedDown(Min(Max(count, 0), 1), Decimals);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.'))
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
 std::string Achievements::Worded(const char* text, const Achievement& achievement) const
 {
     using fmt::arg;
@@ -140,9 +155,9 @@ std::string Achievements::Worded(const char* text, const Achievement& achievemen
     const int rank = achievement.rank;
     // clang-format off
     return fmt::format(fmt::runtime(text),
-        arg("amount", Notate(amount)),
+        arg("amount", Notate(amount, {.roundDown = true})),
         arg("whole", Methods::Grouped(amount.ToInt())),
-        arg("upToOne", fmt::format("{:g}", std::clamp(amount.ToDouble(), 0.0, 1.0))),
+        arg("upToOne", UpToOne(amount)),
         arg("flag", amount > 0 ? "True" : "False"),
         arg("goal", Notate(goal)),
         arg("wholeGoal", goal.ToInt()),

@@ -175,9 +175,9 @@ float GoalProgress::Share() const
 
     if (Completed)
         return 1;
-    if (Goal > LargestLinearGoal)
-        return Methods::ProgressBarByFill(Log10(Max(Current, 1)), Log10(Goal));
-    return Methods::ProgressBarByFill(Current, Goal);
+    const float share = Goal > LargestLinearGoal ? Methods::ProgressBarByFill(Log10(Max(Current, 1)), Log10(Goal))
+                                                 : Methods::ProgressBarByFill(Current, Goal);
+    return Methods::ShortOfGoal(share, Current >= Goal);
 }
 
 GoalProgress UnlockEngine::ProgressOf(UnlockId id) const

@@ -35,7 +35,7 @@ struct GoalProgress {
     LargeNumber Goal;
     bool Completed = false;
 
-    /// From 0 to 1. The way to a large goal is measured in orders of magnitude.
+    /// From 0 to 1, and 1 only once the goal is reached. The way to a large goal is measured in orders of magnitude.
     float Share() const;
 };
 

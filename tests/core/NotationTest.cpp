@@ -130,6 +130,53 @@ TEST(Notation, FixedFormsIgnoreTheChosenNotation)
     EXPECT_EQ(NotateDiscord(1.235e10), "1.24e10");
 }
 
+TEST(Notation, AnAmountShortOfItsGoalNeverReadsAsTheGoal)
+{
+    constexpr Digits Down{.roundDown = true};
+    const struct {
+        LargeNumber amount;
+        LargeNumber goal;
+    } steps[] = {
+        {999.999, 1e3},
+        {9.9995e11, 1e12},
+        {999'999.999, 1e6},
+        {LargeNumber::Scientific(9.99999999, 99), 1e100},
+        {LargeNumber::Scientific(9.9999999, 9'999), LargeNumber::Scientific(1, 10'000)},
+        {0.9999995, 1},
+    };
+    for (int notation = 0; notation < NotationCount; ++notation) {
+        if (static_cast<Notation>(notation) == Plovnik)
+            continue;
+        const NumberStyle style = Bare.With(static_cast<Notation>(notation));
+        for (const auto& [amount, goal] : steps) {
+            EXPECT_NE(Notate(style, amount, Down), Notate(style, goal)) << notation << ": " << amount;
+            EXPECT_EQ(Notate(style, goal, Down), Notate(style, goal)) << notation << ": " << goal;
+        }
+    }
+
+    const struct {
+        Notation notation;
+        LargeNumber number;
+        std::string text;
+        Digits digits = Down;
+    } cases[] = {
+        {Standard, 999.999, "999.99"},
+        {Standard, 0.29, "0.29"},
+        {Standard, 1'234.5, "1,234", {.normalDigits = 0, .roundDown = true}},
+        {Standard, 9.9995e11, "999.950B"},
+        {Standard, 1e12, "1.000T"},
+        {Scientific, 9.9995e11, "9.999e11"},
+        {Scientific, 9.996e6, "9.99e6", {.mantissaDigits = 2, .roundDown = true}},
+        {Engineering, 9.9995e11, "999.950e9"},
+        {MixedEngineering, LargeNumber::Scientific(9.99999, 101), "999.999e99"},
+        {Logarithmic, 9.9995e11, "e11.999"},
+        {Letter, 9.9995e11, "999.950C"},
+        {Standard, -999.999, "-999.99"},
+    };
+    for (const auto& [notation, number, text, digits] : cases)
+        EXPECT_EQ(Notate(Bare.With(notation), number, digits), text) << number;
+}
+
 TEST(Notation, Percents)
 {
     const struct {

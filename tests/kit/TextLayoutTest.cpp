@@ -52,33 +52,48 @@ TEST(TextLayout, BreaksAtBlanksAndLineBreaks)
 
 TEST(TextLayout, ShrinksThenBreaksWordsThenSqueezes)
 {
-    const QString number = "999.999QaQdDn-MI";
-    const qreal width = WidthOf(number);
-    EXPECT_EQ(Fitted(number, {width, 100}).scale, 1);
+    const QString word = "Incomprehensibilities";
+    const qreal width = WidthOf(word);
+    EXPECT_EQ(Fitted(word, {width, 100}).scale, 1);
 
-    const TextLayout shrunk = Fitted(number, {width * 0.75, 100});
+    const TextLayout shrunk = Fitted(word, {width * 0.75, 100});
     EXPECT_EQ(shrunk.lines.size(), 1);
     EXPECT_EQ(shrunk.scale, 0.75);
 
-    const TextLayout broken = Fitted(number, {width * 0.4, 100});
+    const TextLayout broken = Fitted(word, {width * 0.4, 100});
     EXPECT_EQ(broken.lines.size(), 2);
     EXPECT_EQ(broken.scale * FullSize, MinimumSize);
     EXPECT_FALSE(broken.squeezed);
 
-    EXPECT_TRUE(Fitted(number, {width * 0.4, 10}).squeezed);
-    EXPECT_TRUE(Fitted(number, {width * 0.4, 100}, false).squeezed);
+    EXPECT_TRUE(Fitted(word, {width * 0.4, 10}).squeezed);
+    EXPECT_TRUE(Fitted(word, {width * 0.4, 100}, false).squeezed);
 }
 
-TEST(TextLayout, PartsALongAmountAfterAHyphenRatherThanGoBelowTheLeastSize)
+TEST(TextLayout, NeverBreaksAnAmount)
 {
     const QString number = "1.478SxQdMC-SpVgScMI-OQdCe";
     const qreal width = WidthOf(number);
     EXPECT_EQ(Fitted(number, {width * 0.6, 100}).lines.size(), 1);
 
-    const TextLayout parted = Fitted(number, {width * 0.4, 2 * FullSize * Typeface::LineHeight});
-    EXPECT_THAT(LinesOf(number, parted), ElementsAre("1.478SxQdMC-", "SpVgScMI-OQdCe"));
-    EXPECT_GT(parted.scale * FullSize, MinimumSize);
-    EXPECT_FALSE(parted.squeezed);
+    // Rather than be parted, an amount goes a little below the least size, and only then counts as squeezed.
+    const struct {
+        qreal share;
+        bool squeezed;
+    } boxes[] = {{0.45, false}, {0.3, true}};
+    for (const auto& [share, squeezed] : boxes) {
+        for (const bool wrap : {true, false}) {
+            const TextLayout layout = Fitted(number, {width * share, 2 * FullSize * Typeface::LineHeight}, wrap);
+            EXPECT_THAT(LinesOf(number, layout), ElementsAre(number.toStdString())) << share;
+            EXPECT_LT(layout.scale * FullSize, MinimumSize) << share;
+            EXPECT_EQ(layout.squeezed, squeezed) << share;
+        }
+    }
+
+    // Nor is it parted anywhere, or from the picture of its unit; words without digits still are.
+    const QString goal = "0.00/10.000TMI-DTgTc<sprite=\"Energy\" index=0>";
+    for (const Wrap wrap : {Wrap::AfterHyphens, Wrap::Anywhere})
+        EXPECT_EQ(BreakLines(Shaped(goal), WidthOf("0.00/10.000TMI-"), wrap).lines.size(), 1);
+    EXPECT_THAT(Lines("Self-Made", WidthOf("Self-Ma"), Wrap::AfterHyphens), ElementsAre("Self-", "Made"));
 
     // A blank still comes first, and a minus sign stays with its number.
     EXPECT_THAT(Lines("12.5MI-Qa 3.5MI-Qa", WidthOf("12.5MI-Qa 3.5"), Wrap::AfterHyphens),

@@ -1,5 +1,8 @@
 #include "adventure/Adventure.h"
+#include "drive/ItemSearch.h"
 #include "support/PlayTest.h"
+
+#include <QQuickItem>
 
 namespace zendrik {
 namespace {
@@ -36,6 +39,24 @@ TEST_F(AdventurePlayTest, DeployedTubesKillAndConquerAStage)
     player.Tap("Rest");
     EXPECT_THAT(player.Texts(), Shows("Resting"));
     EXPECT_THAT(player.Texts(), Not(Shows("Back")));
+}
+
+TEST_F(AdventurePlayTest, AControlThatIsNotOfferedLeavesItsPlaceEmpty)
+{
+    Driver& player = Start("first-army");
+    player.Go("Adventure/Arena");
+    QQuickItem& root = *driver->window.rootObject();
+    const auto drawn = [&](const char* socket) {
+        const QQuickItem* place = ItemNamed(root, socket);
+        EXPECT_TRUE(place) << socket;
+        return place && place->opacity() > 0;
+    };
+    // Resting, the army can only move on.
+    EXPECT_THAT(player.Texts(), Shows("Resting"));
+    EXPECT_TRUE(drawn("NextButtonSocket"));
+    EXPECT_FALSE(drawn("RestingButtonSocket"));
+    EXPECT_FALSE(drawn("BackButtonSocket"));
+    EXPECT_GT(player.PlaceOf("NextButton").left(), player.PlaceOf("StageControls").left());
 }
 
 TEST_F(AdventurePlayTest, TheTabsChangeZoneAndTellTheStats)

@@ -52,6 +52,11 @@ TEST_F(ProgressPlay, UnlockablesFollowTheFlagsAndTheLayer)
     EXPECT_THAT(player.Texts(), Not(Contains("Flask Mastery")));
     EXPECT_THAT(player.Texts(), Not(Contains("Unlocked!")));
 
+    data().Energy = 9.9995e11;
+    player.Wait(0.2);
+    EXPECT_THAT(player.Texts(), Contains("999.950B/1.000T" + Strings::Energy(ContentLayer::Flasks)));
+    EXPECT_LT(game().unlockEngine.ProgressOf(UnlockId::Prestige).Share(), 1);
+
     data().Energy = 1e12;
     player.Wait(0.2);
     EXPECT_THAT(player.Texts(), Contains("0.00/250.00" + Strings::Flask(ItemPicture::Golden)));

@@ -207,7 +207,11 @@ TEST_P(TutorialWalk, TheFlasksTutorialIsFollowedToItsEnd)
         {39, wait},
         {44,
          [&] {
-             EXPECT_THAT(player.Texts(), Shows("e15"));
+             // Prestige opens at a trillion, written as the player writes numbers.
+             EXPECT_THAT(player.Texts(), Shows("1.000</mspace>T Energy to unlock Prestige!"));
+             globalData().notation = static_cast<int>(Notation::Scientific);
+             player.Wait(0.1);
+             EXPECT_THAT(player.Texts(), Shows("reach <mspace=0.6em>1.000e12</mspace> Energy"));
              player.Tap("OK");
          }},
     });

@@ -130,6 +130,36 @@ TEST_F(AchievementsTest, TextsNameTheGoalAndTheWayToIt)
     EXPECT_EQ(told(75), "Reach Stage 50 in Lava Factory | Adventure Stage: 1/50");
 }
 
+TEST_F(AchievementsTest, ProgressReadsTheGoalAndLooksFullOnlyOnceItIsReached)
+{
+    constexpr int FirstOrangeCraft = 10;
+    constexpr int ThousandEnergy = 18;
+    constexpr int TrillionEnergy = 19;
+    const std::string energy = Strings::Energy(Flasks);
+    const struct {
+        int id;
+        LargeNumber Data::*amount;
+        LargeNumber value;
+        std::string progress;
+        bool reached;
+    } cases[] = {
+        {ThousandEnergy, &Data::Energy, 999.999, "999.99/1,000.00" + energy, false},
+        {ThousandEnergy, &Data::Energy, 1e3, "1,000.00/1,000.00" + energy, true},
+        {TrillionEnergy, &Data::Energy, 9.9995e11, "999.950B/1.000T" + energy, false},
+        {TrillionEnergy, &Data::Energy, 1e12, "1.000T/1.000T" + energy, true},
+    };
+    for (const auto& [id, amount, value, progress, reached] : cases) {
+        data().*amount = value;
+        EXPECT_EQ(achievements.Progress(id), progress) << value;
+        EXPECT_EQ(achievements.Share(id) == 1, reached) << value;
+    }
+
+    // Research gives the first; a count a hair short of the second has not crafted one.
+    data().Items[ItemTier::Orange] = 1.9999995;
+    EXPECT_EQ(achievements.Progress(FirstOrangeCraft), "0.999999/1");
+    EXPECT_LT(achievements.Share(FirstOrangeCraft), 1);
+}
+
 // The Cylinders layer has none of its own: it completes nothing, and shows the grid of the record it borrows.
 TEST_F(AchievementsTest, TheCylindersLayerKeepsTheGridOfTheLayerBeforeIt)
 {

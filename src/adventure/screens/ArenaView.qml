@@ -10,7 +10,8 @@ Item {
     readonly property QtObject fight: screen.Fight
     readonly property bool tall: height > 0.8 * width
 
-    // A place in the row of controls, which stays when its button is hidden so that the others never move.
+    // A place in the row of controls, which stays when its button is hidden so that the others never move. An empty
+    // place shows nothing, so that it never looks like a button.
     component Socket: Box {
         property alias widget: button.widget
         property alias text: button.text
@@ -21,6 +22,7 @@ Item {
         width: (parent.width - (parent.children.length - 1) * parent.spacing) * share
         height: Theme.controlHeight
         color: Theme.alpha(Theme.card, 0.5)
+        opacity: button.visible ? 1 : 0
 
         PushButton { id: button; anchors.fill: parent; size: Theme.smallSize; pictureSize: 11; padding: 6 }
     }

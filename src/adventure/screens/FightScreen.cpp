@@ -146,7 +146,8 @@ std::string FightScreen::KillsText() const
         return "Resting";
     if (zones.CurrentStage() < zones.HighestStage())
         return "Defeated!";
-    return fmt::format("{}/{} Kills", Notate(data().Kills[zones.CurrentZoneIndex()], Tenths),
+    return fmt::format("{}/{} Kills",
+                       Notate(data().Kills[zones.CurrentZoneIndex()], {.normalDigits = 1, .roundDown = true}),
                        Notate(zones.KillRequirement(), Tenths));
 }
 

@@ -16,6 +16,8 @@ constexpr qreal LeastBoldDigitAdvance = 0.64;
 constexpr qreal SizeStep = 0.25;
 /// In units: a box that is made from the text's own size must hold it, whatever the rounding.
 constexpr qreal Slack = 0.01;
+/// An amount too wide for its box even at the least size goes this share of it lower, rather than be broken.
+constexpr qreal WholeAmountShare = 0.8;
 
 Glyph ShapeCharacter(char32_t character, int span, const TextStyle& style, Typeface& typeface)
 {
@@ -32,6 +34,36 @@ Glyph ShapeCharacter(char32_t character, int span, const TextStyle& style, Typef
             .span = span,
             .advance = advance * style.size,
             .offset = (advance - natural) / 2 * style.size};
+}
+
+/// Whether the word that starts at `begin` holds a digit: an amount, which is never broken across lines.
+bool IsAmount(const std::vector<Glyph>& glyphs, int begin)
+{
+    for (int i = begin; i < std::ssize(glyphs) && !glyphs[i].IsBlank() && glyphs[i].character != U'\n'; ++i) {
+        if (QChar::isDigit(glyphs[i].character))
+            return true;
+    }
+    return false;
+}
+
+/// At full size, of the widest word that holds a digit.
+qreal WidestAmount(const std::vector<Glyph>& glyphs)
+{
+    qreal widest = 0;
+    qreal word = 0;
+    bool amount = false;
+    for (const Glyph& glyph : glyphs) {
+        if (glyph.IsBlank() || glyph.character == U'\n') {
+            word = 0;
+            amount = false;
+            continue;
+        }
+        word += glyph.advance;
+        amount = amount || QChar::isDigit(glyph.character);
+        if (amount)
+            widest = std::max(widest, word);
+    }
+    return widest;
 }
 
 /// Where the line that starts at `begin` ends.
@@ -55,6 +87,11 @@ int LineEnd(const std::vector<Glyph>& glyphs, int begin, qreal width, Wrap wrap)
         }
         if (wordsEnd > begin)
             return wordsEnd;
+        // An amount longer than the line stays whole, and the text is made smaller instead.
+        if (wrap >= Wrap::AfterHyphens && IsAmount(glyphs, begin)) {
+            wrap = Wrap::AtBlanks;
+            continue;
+        }
         if (wrap >= Wrap::AfterHyphens && hyphenEnd > begin)
             return hyphenEnd;
         if (wrap == Wrap::Anywhere && i > begin)
@@ -156,11 +193,13 @@ TextLayout Fit(const ShapedText& text, const TextRoom& room)
     auto layout = TryScale(text, room.box, 1, gently);
     if (!layout)
         layout = Shrink(text, room, room.size, minimum, gently);
-    // A long amount reads better parted at its hyphens than broken anywhere.
+    // A long word reads better parted at its hyphens than broken anywhere.
     if (!layout && room.wrap)
         layout = Shrink(text, room, room.size, minimum, Wrap::AfterHyphens);
     if (!layout)
         layout = TryScale(text, room.box, minimum / room.size, forcibly);
+    if (!layout && WidestAmount(text.glyphs) * minimum / room.size > room.box.width() - Slack)
+        layout = Shrink(text, room, minimum, minimum * WholeAmountShare, forcibly);
     if (!layout) {
         layout = Shrink(text, room, minimum, SizeStep, forcibly).value_or(TextLayout());
         layout->squeezed = true;

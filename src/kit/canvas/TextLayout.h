@@ -61,11 +61,12 @@ struct TextRoom {
 ShapedText Shape(std::vector<Span> spans, Typeface& typeface);
 
 /// Lines at full size. With `Wrap::AfterHyphens` or `Wrap::Anywhere` a word is broken only if it is longer than a whole
-/// line, after its last hyphen that fits if it has one.
+/// line, after its last hyphen that fits if it has one. A word with a digit in it, an amount, is never broken.
 TextLayout BreakLines(const ShapedText& text, qreal width, Wrap wrap);
 
 /// The largest layout that stays in the box: shrunk if need be, then with long words broken (after a hyphen before
-/// anywhere else), at last squeezed.
+/// anywhere else), at last squeezed. An amount is never broken: one too wide for the box at the least size is made a
+/// little smaller still before the text counts as squeezed.
 TextLayout Fit(const ShapedText& text, const TextRoom& room);
 
 } // namespace zendrik

@@ -45,7 +45,15 @@ Item {
                 baseColor: Theme.secondaryText
             }
 
+            // The link stands on ground of its own, so that no star of the sky sits against its words.
+            Box {
+                anchors.fill: chatLink
+                radius: Theme.radius
+                color: Theme.card
+            }
+
             PushButton {
+                id: chatLink
                 anchors.right: parent.right
                 widget: view.screen.JoinDiscordButton
                 text: "Join the Chat"

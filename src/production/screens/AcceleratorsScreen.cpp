@@ -84,7 +84,8 @@ void AcceleratorsScreen::RefreshGenerator(AcceleratorRow row)
     const bool owned = accelerators.Record(row).GeneratorUnlocked;
     if (BuyGeneratorButton.SetShown(!owned)) {
         BuyGeneratorButton.SetText(fmt::format("{} Generator\n{}{}/{}", PoolTag(row), game.fire.FireItem(),
-                                               Notate(data().Fire), Notate(accelerators.GeneratorCost(row))));
+                                               Notate(data().Fire, {.roundDown = true}),
+                                               Notate(accelerators.GeneratorCost(row))));
         BuyGeneratorButton.SetAffordable(accelerators.CanBuyGenerator(row));
     }
     if (GeneratorOwnedText.SetShown(owned))

@@ -118,10 +118,10 @@ void PrestigeScreen::RefreshGains(LargeNumber gains)
     CurrencyGainText.SetText(
         game.prestige.HasPassiveGains() ? fmt::format("+{}{}/s", Notate(game.prestige.PassiveGains()), icon) : reward);
 
-    RequirementFill.SetFill(Methods::ProgressBarByFill(gains, Prestige::MinimumGains));
-    RequirementText.SetText(gains >= Prestige::MinimumGains
-                                ? "Requirement met!"
-                                : fmt::format("Requirement: {}/{}.00", ToFixed(gains, 2), Prestige::MinimumGains));
+    const bool met = gains >= Prestige::MinimumGains;
+    RequirementFill.SetFill(Methods::ShortOfGoal(Methods::ProgressBarByFill(gains, Prestige::MinimumGains), met));
+    RequirementText.SetText(met ? "Requirement met!"
+                                : fmt::format("Requirement: {}/{}.00", ToFixedDown(gains, 2), Prestige::MinimumGains));
 
     const bool possible = game.prestige.CanPrestige();
     PrestigeButton.SetText(fmt::format("{}\n{}{}", possible ? "Prestige" : "Can't Prestige", reward,
@@ -143,9 +143,11 @@ void PrestigeScreen::RefreshPromotion()
     const LargeNumber goal = UnlockThreshold(UnlockId::Tubes, ContentLayer::Flasks);
     const double magnitude = Log10(data().GoldenItems + 1);
     PromotionBox.SetPicture(ItemIcon(next, ItemTier::Red));
-    PromotionBox.SetFill(Methods::ProgressBarByFill(magnitude, Log10(goal)));
-    PromotionText.SetText(fmt::format("Unlock {}: {}/{}\n({}%)", Strings::LayerName(next), Notate(data().GoldenItems),
-                                      Notate(goal), ToFixed(magnitude, 2)));
+    const bool reached = data().GoldenItems >= goal;
+    PromotionBox.SetFill(Methods::ShortOfGoal(Methods::ProgressBarByFill(magnitude, Log10(goal)), reached));
+    PromotionText.SetText(fmt::format("Unlock {}: {}/{}\n({}%)", Strings::LayerName(next),
+                                      Notate(data().GoldenItems, {.roundDown = true}), Notate(goal),
+                                      ToFixedDown(magnitude, 2)));
 }
 
 void PrestigeScreen::RefreshConfirmation(LargeNumber gains)

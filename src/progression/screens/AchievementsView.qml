@@ -111,11 +111,17 @@ Page {
             }
 
             Picture {
+                // The leaves span this much of the picture's height, from its foot, and the gold climbs over them
+                // alone: a goal that is not reached leaves the tips of the top leaves bare.
+                readonly property real leavesFoot: 0.075
+                readonly property real leavesTop: 0.927
+                readonly property real share: view.screen.AchievementFill.fill
+
                 anchors.centerIn: parent
                 size: stage.side
                 picture: "mastery/wreath"
                 tint: Theme.gold
-                fill: view.screen.AchievementFill.fill
+                fill: share >= 1 ? 1 : leavesFoot + share * (leavesTop - leavesFoot)
             }
 
             Picture {

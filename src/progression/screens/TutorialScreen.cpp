@@ -2,6 +2,7 @@
 
 #include "core/Maths.h"
 #include "progression/Tutorial.h"
+#include "progression/UnlockEngine.h"
 #include "ui/screens/SideBarRow.h"
 
 #include <fmt/core.h>
@@ -12,7 +13,6 @@ namespace {
 constexpr Vector2 FirstSize{.x = 300, .y = 140};
 /// Where the window would cover what a step is about, it makes do with this.
 constexpr Vector2 CompactSize{.x = 210, .y = 130};
-constexpr double PrestigeGoal = 1e15;
 
 QStringList NamesOf(const TutorialStep::Controls& controls)
 {
@@ -55,9 +55,10 @@ void TutorialScreen::Refresh()
     if (&step != shownStep || astray != shownAstray)
         ShowStep(step, astray);
 
-    TutorialText.SetText(
-        astray ? step.needs->nag
-               : fmt::format(fmt::runtime(tutorial.Text()), Methods::NotateDouble(Style(), PrestigeGoal)));
+    // The Flasks tutorial's last word names the Energy at which Prestige opens.
+    TutorialText.SetText(astray ? step.needs->nag
+                                : fmt::format(fmt::runtime(tutorial.Text()),
+                                              Notate(UnlockThreshold(UnlockId::Prestige, ContentLayer::Flasks))));
     TutorialOkButton.SetShown(tutorial.OffersOk());
     BlackScreen.SetShown(tutorial.HasBackdrop());
     if (TutorialFill.SetShown(step.task == TutorialTask::Reach)) {

@@ -80,7 +80,8 @@ public:
         Fill.SetFill(progress.Share());
         Fill.SetTint(progress.Completed ? Blue : Green);
         Progress.SetText(progress.Completed ? "Unlocked!"
-                                            : Notate(progress.Current) + "/" + Notate(progress.Goal) + UnitText());
+                                            : Notate(progress.Current, {.roundDown = true}) + "/"
+                                                  + Notate(progress.Goal) + UnitText());
     }
 
     WIDGET(Label, Title)

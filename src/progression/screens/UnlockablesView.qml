@@ -77,6 +77,7 @@ Page {
                         widget: goal.row.Progress
                         size: Theme.smallSize
                         centered: true
+                        wrap: false
                     }
                 }
             }
