@@ -1,9 +1,11 @@
+#include "app/screens/FolderInUseWindow.h"
 #include "core/LoginData.h"
 #include "persistence/SavePaths.h"
 #include "persistence/SaveSystem.h"
 #include "support/PlayTest.h"
 
 #include <QProcess>
+#include <QQuickItem>
 #include <QThread>
 #include <chrono>
 #include <csignal>
@@ -17,6 +19,7 @@ namespace {
 using namespace SavePaths;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 namespace fs = std::filesystem;
 
@@ -106,6 +109,42 @@ fs::perms Permissions(const fs::path& path)
     return fs::symlink_status(path).permissions();
 }
 
+/// What Qt and QML warn of while it lives.
+class Warnings {
+public:
+    Warnings() : previous(qInstallMessageHandler(Collect)) {}
+    Warnings(const Warnings&) = delete;
+    Warnings& operator=(const Warnings&) = delete;
+    ~Warnings()
+    {
+        qInstallMessageHandler(previous);
+        texts().clear();
+    }
+
+    static std::vector<std::string>& texts()
+    {
+        static std::vector<std::string> collected;
+        return collected;
+    }
+
+private:
+    static void Collect(QtMsgType, const QMessageLogContext&, const QString& text)
+    {
+        texts().push_back(text.toStdString());
+    }
+
+    QtMessageHandler previous;
+};
+
+/// The texts that the items below `item` show.
+void CollectTexts(const QQuickItem& item, std::string& into)
+{
+    if (const QVariant text = item.property("text"); text.isValid())
+        into += text.toString().toStdString() + "\n";
+    for (const QQuickItem* child : item.childItems())
+        CollectTexts(*child, into);
+}
+
 class DataFolderPlay : public PlayTest {
 protected:
     const QString game = ZENDRIK_GAME;
@@ -140,6 +179,22 @@ TEST_F(DataFolderPlay, ASecondCopyOnTheSameFolderEndsWithoutWritingAndACrashLets
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_THAT(outcome.replies, Not(HasSubstr(R"("ok":false)")));
     EXPECT_THAT(outcome.replies, HasSubstr(R"("ok":true)"));
+}
+
+TEST_F(DataFolderPlay, TheRefusalWindowSaysWhyAndClosesWithoutAWarning)
+{
+    const Warnings warnings;
+    const std::string place = data.toStdString();
+    auto window = std::make_unique<FolderInUseWindow>(FolderInUse(place));
+    window->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->rootObject());
+    std::string shown;
+    CollectTexts(*window->rootObject(), shown);
+    EXPECT_THAT(shown, AllOf(HasSubstr("already running"), HasSubstr(place), HasSubstr("Close")));
+    window.reset();
+    QCoreApplication::processEvents();
+    EXPECT_THAT(Warnings::texts(), IsEmpty());
 }
 
 TEST_F(DataFolderPlay, AStartUnderAFileSizeLimitLeavesNothingThatStopsTheNextStart)

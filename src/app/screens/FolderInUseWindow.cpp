@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQuickItem>
 
 namespace zendrik {
 
@@ -28,6 +29,11 @@ FolderInUseWindow::FolderInUseWindow(const FolderInUse& refusal) : screen(refusa
     setInitialProperties({{"screen", QVariant::fromValue<QObject*>(&screen)}});
     setSource(QUrl("qrc:/views/app/screens/FolderInUse.qml"));
     resize(Size);
+}
+
+FolderInUseWindow::~FolderInUseWindow()
+{
+    delete rootObject();
 }
 
 } // namespace zendrik

@@ -26,6 +26,8 @@ class FolderInUseWindow : public QQuickView {
 
 public:
     explicit FolderInUseWindow(const FolderInUse& refusal);
+    /// The view goes before the screen that it shows.
+    ~FolderInUseWindow() override;
 
 private:
     FolderInUseScreen screen;
