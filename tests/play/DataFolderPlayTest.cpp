@@ -3,6 +3,7 @@
 #include "persistence/SavePaths.h"
 #include "persistence/SaveSystem.h"
 #include "support/PlayTest.h"
+#include "ui/Notifications.h"
 
 #include <QProcess>
 #include <QQuickItem>
@@ -10,8 +11,10 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <grp.h>
 #include <map>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace zendrik {
 namespace {
@@ -181,19 +184,92 @@ TEST_F(DataFolderPlay, ASecondCopyOnTheSameFolderEndsWithoutWritingAndACrashLets
     EXPECT_THAT(outcome.replies, HasSubstr(R"("ok":true)"));
 }
 
+TEST_F(DataFolderPlay, AFolderMadeAgainUnderARunningGameAndTakenByASecondCopyIsNotWrittenOverByTheFirst)
+{
+    GameProcess first(drive, data, cache);
+    ASSERT_THAT(first.Ask("play"), HasSubstr(R"("ok":true)"));
+    fs::remove_all(data.toStdString());
+    fs::create_directory(data.toStdString());
+    GameProcess second(drive, data, cache);
+    ASSERT_THAT(second.Ask("play"), HasSubstr(R"("ok":true)"));
+    ASSERT_THAT(second.Ask("wait 11"), HasSubstr(R"("ok":true)"));
+    const auto seconds = SettledContents(data.toStdString());
+    ASSERT_TRUE(seconds.contains(data.toStdString() + "/" + PlayerDataPath));
+
+    EXPECT_THAT(first.Ask("wait 11"), HasSubstr(R"("ok":true)"));
+    EXPECT_THAT(first.Ask("texts"), AllOf(HasSubstr("Your game could not be saved!"),
+                                          HasSubstr("another copy of Zendrik now plays on it")));
+    EXPECT_EQ(SettledContents(data.toStdString()), seconds);
+    EXPECT_THAT(first.Finish().errors, HasSubstr("Failed to save data: The data folder " + data.toStdString()));
+}
+
+TEST_F(DataFolderPlay, AFolderOfAnotherUserIsRefusedAndNothingIsWrittenInIt)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    constexpr uid_t AnotherUser = 65534;
+    const fs::path root = data.toStdString();
+    WriteSaveFiles(ReadTestSave("late-tubes"), root);
+    for (const fs::path& theirs : {root, root / "Saves"}) {
+        fs::permissions(theirs, fs::perms::all);
+        ASSERT_EQ(chown(theirs.c_str(), AnotherUser, AnotherUser), 0);
+        const auto before = Contents(root);
+        for (const QString& program : {drive, game}) {
+            const Outcome outcome = GameProcess(program, data, cache).Finish("play\n");
+            EXPECT_NE(outcome.status, 0) << program.toStdString();
+            EXPECT_THAT(outcome.errors, AllOf(HasSubstr("Another user owns the folder " + theirs.string()),
+                                              HasSubstr("could hide your saves")));
+            EXPECT_THAT(outcome.replies, Not(HasSubstr("ok")));
+            EXPECT_EQ(Contents(root), before) << program.toStdString();
+            EXPECT_EQ(Permissions(theirs), fs::perms::all);
+        }
+        ASSERT_EQ(chown(theirs.c_str(), geteuid(), getegid()), 0);
+    }
+}
+
+TEST_F(DataFolderPlay, AGameThatCannotLockItsFolderSaysSo)
+{
+    // A folder that its owner may write but not read, as root never finds one: the lock needs a descriptor of it.
+    constexpr uid_t Player = 65534;
+    const bool root = geteuid() == 0;
+    fs::create_directory(data.toStdString());
+    fs::permissions(data.toStdString(), fs::perms::owner_write | fs::perms::owner_exec);
+    if (root) {
+        fs::permissions(folder.path().toStdString(), fs::perms::owner_all | fs::perms::others_exec);
+        fs::create_directory(cache.toStdString());
+        for (const QString& own : {data, cache})
+            ASSERT_EQ(chown(own.toUtf8().constData(), Player, Player), 0);
+    }
+    const Preparation asPlayer = [root] {
+        if (root && (setgroups(0, nullptr) != 0 || setgid(Player) != 0 || setuid(Player) != 0))
+            _exit(EXIT_FAILURE);
+    };
+    GameProcess player(drive, data, cache, asPlayer);
+    ASSERT_THAT(player.Ask("play"), HasSubstr(R"("ok":true)"));
+    EXPECT_THAT(player.Ask("texts"), AllOf(HasSubstr("Could not open " + data.toStdString()),
+                                           HasSubstr("Another copy of Zendrik started on this data folder")));
+    ASSERT_THAT(player.Ask("wait 11"), HasSubstr(R"("ok":true)"));
+    const Outcome outcome = player.Finish();
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(outcome.errors, Not(HasSubstr("Failed to save")));
+}
+
 TEST_F(DataFolderPlay, TheRefusalWindowSaysWhyAndClosesWithoutAWarning)
 {
     const Warnings warnings;
     const std::string place = data.toStdString();
-    auto window = std::make_unique<FolderInUseWindow>(FolderInUse(place));
-    window->show();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(window->rootObject());
-    std::string shown;
-    CollectTexts(*window->rootObject(), shown);
-    EXPECT_THAT(shown, AllOf(HasSubstr("already running"), HasSubstr(place), HasSubstr("Close")));
-    window.reset();
-    QCoreApplication::processEvents();
+    for (const auto& [refusal, heading] : {std::pair<FolderRefused, std::string>{FolderInUse(place), "already running"},
+                                           {FolderNotOwned(place), "not yours"}}) {
+        auto window = std::make_unique<FolderInUseWindow>(refusal);
+        window->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->rootObject());
+        std::string shown;
+        CollectTexts(*window->rootObject(), shown);
+        EXPECT_THAT(shown, AllOf(HasSubstr(heading), HasSubstr(place), HasSubstr("Close")));
+        window.reset();
+        QCoreApplication::processEvents();
+    }
     EXPECT_THAT(Warnings::texts(), IsEmpty());
 }
 
