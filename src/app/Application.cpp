@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/CloudService.h"
 #include "platform/CredentialStore.h"
+#include "platform/Logger.h"
 #include "premium/AdManager.h"
 #include "premium/solitaire/Solitaire.h"
 
@@ -42,6 +43,8 @@ Application::Application(const Platform& platform, Scene firstScene)
     : platform(platform), saveSystem(std::make_unique<SaveSystem>(platform.files, platform.log, platform.config)),
       adManager(std::make_unique<AdManager>(*this)), nextScene(firstScene)
 {
+    if (const std::string problem = platform.files.LockProblem(); !problem.empty())
+        platform.log.Error(problem);
     KeepFilesPrivate(platform.files, platform.log);
 }
 

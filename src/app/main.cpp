@@ -37,7 +37,7 @@ void ChooseSceneGraph()
 }
 
 /// Says so on standard error and, where there is a display, in a window; the program then ends, having written nothing.
-int RefuseFolder(const FolderInUse& refusal)
+int RefuseFolder(const FolderRefused& refusal)
 {
     fmt::print(stderr, "{}\n", refusal.what());
     if (QGuiApplication::platformName() != "offscreen" && QGuiApplication::platformName() != "minimal") {
@@ -86,7 +86,7 @@ int main(int argc, char** argv)
     try {
         device.reset(
             new QtPlatform{.dataFolder = dataFolder, .clock = clock, .seed = QRandomGenerator::system()->generate64()});
-    } catch (const FolderInUse& refusal) {
+    } catch (const FolderRefused& refusal) {
         return RefuseFolder(refusal);
     }
     Application app(device->platform, *scene);

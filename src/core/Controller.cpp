@@ -42,6 +42,7 @@ void Controller::UnlockFeature(LargeNumber currency, LargeNumber limit, bool& un
 
 void Controller::LoadData()
 {
+    game.saveManager.WarnOfUnlockedFolder();
     const MainMenu* menu = game.app.menu.get();
     if (!menu) {
         game.saveManager.Load();

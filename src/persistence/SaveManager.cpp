@@ -67,6 +67,12 @@ void SaveManager::Load()
     }
 }
 
+void SaveManager::WarnOfUnlockedFolder()
+{
+    if (std::string problem = game.platform.files.LockProblem(); !problem.empty())
+        game.notifications.AddNotificationForce(BannerColor::Red, std::move(problem));
+}
+
 void SaveManager::Update()
 {
     if (!outcomeAwaited || saves().IsWriting(PlayerDataPath) || saves().IsWriting(PremiumDataPath))

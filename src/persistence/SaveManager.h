@@ -17,6 +17,8 @@ public:
 
     /// Loads the local records into the controller, for a game that starts without the title menu.
     void Load();
+    /// Tells the player, in a banner, when no lock keeps a second copy of the game off the data folder.
+    void WarnOfUnlockedFolder();
     /// Tells the player when the last save, which ran in the background, has failed.
     void Update();
 

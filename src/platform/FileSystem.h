@@ -31,6 +31,8 @@ public:
     virtual std::string FullPath(const std::string& path) const = 0;
     /// Whether a write can take long enough to deserve a thread.
     virtual bool IsSlow() const = 0;
+    /// Why another copy of the game could write in the folder beside this one; empty while it is this one's alone.
+    virtual std::string LockProblem() const { return {}; }
 
     virtual bool Exists(const std::string& path) = 0;
     /// The files directly in `folder`, in no order.

@@ -1,19 +1,24 @@
+#include "app/screens/FolderInUseWindow.h"
 #include "core/LoginData.h"
 #include "persistence/SaveEnvelope.h"
 #include "persistence/SavePaths.h"
 #include "persistence/SaveSystem.h"
 #include "support/FakePlatform.h"
 #include "support/PlayTest.h"
+#include "ui/Notifications.h"
 
 #include <QProcess>
+#include <QQuickItem>
 #include <QThread>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <map>
 #include <sstream>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace zendrik {
 namespace {
@@ -21,6 +26,7 @@ namespace {
 using namespace SavePaths;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 namespace fs = std::filesystem;
 
@@ -120,6 +126,42 @@ fs::perms Permissions(const fs::path& path)
     return fs::symlink_status(path).permissions();
 }
 
+/// What Qt and QML warn of while it lives.
+class Warnings {
+public:
+    Warnings() : previous(qInstallMessageHandler(Collect)) {}
+    Warnings(const Warnings&) = delete;
+    Warnings& operator=(const Warnings&) = delete;
+    ~Warnings()
+    {
+        qInstallMessageHandler(previous);
+        texts().clear();
+    }
+
+    static std::vector<std::string>& texts()
+    {
+        static std::vector<std::string> collected;
+        return collected;
+    }
+
+private:
+    static void Collect(QtMsgType, const QMessageLogContext&, const QString& text)
+    {
+        texts().push_back(text.toStdString());
+    }
+
+    QtMessageHandler previous;
+};
+
+/// The texts that the items below `item` show.
+void CollectTexts(const QQuickItem& item, std::string& into)
+{
+    if (const QVariant text = item.property("text"); text.isValid())
+        into += text.toString().toStdString() + "\n";
+    for (const QQuickItem* child : item.childItems())
+        CollectTexts(*child, into);
+}
+
 class DataFolderPlay : public PlayTest {
 protected:
     const QString game = ZENDRIK_GAME;
@@ -174,6 +216,95 @@ TEST_F(DataFolderPlay, ASignalToEndSavesThePlayBeforeItAndEndsTheGame)
         EXPECT_EQ(outcome.status, 0) << outcome.errors;
         EXPECT_GT(SavedPlayer(data.toStdString()).Shared.Playtime, 1);
     }
+}
+
+TEST_F(DataFolderPlay, AFolderMadeAgainUnderARunningGameAndTakenByASecondCopyIsNotWrittenOverByTheFirst)
+{
+    GameProcess first(drive, data, cache);
+    ASSERT_THAT(first.Ask("play"), HasSubstr(R"("ok":true)"));
+    fs::remove_all(data.toStdString());
+    fs::create_directory(data.toStdString());
+    GameProcess second(drive, data, cache);
+    ASSERT_THAT(second.Ask("play"), HasSubstr(R"("ok":true)"));
+    ASSERT_THAT(second.Ask("wait 11"), HasSubstr(R"("ok":true)"));
+    const auto seconds = SettledContents(data.toStdString());
+    ASSERT_TRUE(seconds.contains(data.toStdString() + "/" + PlayerDataPath));
+
+    EXPECT_THAT(first.Ask("wait 11"), HasSubstr(R"("ok":true)"));
+    EXPECT_THAT(first.Ask("texts"), AllOf(HasSubstr("Your game could not be saved!"),
+                                          HasSubstr("another copy of Zendrik now plays on it")));
+    EXPECT_EQ(SettledContents(data.toStdString()), seconds);
+    EXPECT_THAT(first.Finish().errors, HasSubstr("Failed to save data: The data folder " + data.toStdString()));
+}
+
+TEST_F(DataFolderPlay, AFolderOfAnotherUserIsRefusedAndNothingIsWrittenInIt)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    constexpr uid_t AnotherUser = 65534;
+    const fs::path root = data.toStdString();
+    WriteSaveFiles(ReadTestSave("late-tubes"), root);
+    for (const fs::path& theirs : {root, root / "Saves"}) {
+        fs::permissions(theirs, fs::perms::all);
+        ASSERT_EQ(chown(theirs.c_str(), AnotherUser, AnotherUser), 0);
+        const auto before = Contents(root);
+        for (const QString& program : {drive, game}) {
+            const Outcome outcome = GameProcess(program, data, cache).Finish("play\n");
+            EXPECT_NE(outcome.status, 0) << program.toStdString();
+            EXPECT_THAT(outcome.errors, AllOf(HasSubstr("Another user owns the folder " + theirs.string()),
+                                              HasSubstr("could hide your saves")));
+            EXPECT_THAT(outcome.replies, Not(HasSubstr("ok")));
+            EXPECT_EQ(Contents(root), before) << program.toStdString();
+            EXPECT_EQ(Permissions(theirs), fs::perms::all);
+        }
+        ASSERT_EQ(chown(theirs.c_str(), geteuid(), getegid()), 0);
+    }
+}
+
+TEST_F(DataFolderPlay, AGameThatCannotLockItsFolderSaysSo)
+{
+    // A folder that its owner may write but not read, as root never finds one: the lock needs a descriptor of it.
+    constexpr uid_t Player = 65534;
+    const bool root = geteuid() == 0;
+    fs::create_directory(data.toStdString());
+    fs::permissions(data.toStdString(), fs::perms::owner_write | fs::perms::owner_exec);
+    if (root) {
+        fs::permissions(folder.path().toStdString(), fs::perms::owner_all | fs::perms::others_exec);
+        fs::create_directory(cache.toStdString());
+        for (const QString& own : {data, cache})
+            ASSERT_EQ(chown(own.toUtf8().constData(), Player, Player), 0);
+    }
+    const Preparation asPlayer = [root] {
+        if (root && (setgroups(0, nullptr) != 0 || setgid(Player) != 0 || setuid(Player) != 0))
+            _exit(EXIT_FAILURE);
+    };
+    GameProcess player(drive, data, cache, asPlayer);
+    ASSERT_THAT(player.Ask("play"), HasSubstr(R"("ok":true)"));
+    EXPECT_THAT(player.Ask("texts"), AllOf(HasSubstr("Could not open " + data.toStdString()),
+                                           HasSubstr("Another copy of Zendrik started on this data folder")));
+    ASSERT_THAT(player.Ask("wait 11"), HasSubstr(R"("ok":true)"));
+    const Outcome outcome = player.Finish();
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(outcome.errors, Not(HasSubstr("Failed to save")));
+}
+
+TEST_F(DataFolderPlay, TheRefusalWindowSaysWhyAndClosesWithoutAWarning)
+{
+    const Warnings warnings;
+    const std::string place = data.toStdString();
+    for (const auto& [refusal, heading] : {std::pair<FolderRefused, std::string>{FolderInUse(place), "already running"},
+                                           {FolderNotOwned(place), "not yours"}}) {
+        auto window = std::make_unique<FolderInUseWindow>(refusal);
+        window->show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->rootObject());
+        std::string shown;
+        CollectTexts(*window->rootObject(), shown);
+        EXPECT_THAT(shown, AllOf(HasSubstr(heading), HasSubstr(place), HasSubstr("Close")));
+        window.reset();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_THAT(Warnings::texts(), IsEmpty());
 }
 
 TEST_F(DataFolderPlay, AStartUnderAFileSizeLimitLeavesNothingThatStopsTheNextStart)

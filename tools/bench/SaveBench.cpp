@@ -3,6 +3,7 @@
 #include "persistence/MainMenu.h"
 #include "persistence/SafeWrite.h"
 #include "persistence/SaveSystem.h"
+#include "platform/posix/FolderLock.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "support/FakePlatform.h"
 #include "support/ProjectFiles.h"
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 
 namespace zendrik {
@@ -79,6 +81,25 @@ void RepairRecords(benchmark::State& state, PlayerData player)
 }
 BENCHMARK_CAPTURE(RepairRecords, Late, LateSave())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(RepairRecords, Longest, LongestSave())->Unit(benchmark::kMicrosecond);
+
+/// One save of the late game on the real disk, as the autosave writes it, without and with the folder's lock, which
+/// looks before every write whether the folder is still the one that it holds.
+void SaveToDisk(benchmark::State& state)
+{
+    std::string folder = std::filesystem::temp_directory_path() / "zendrik-XXXXXX";
+    mkdtemp(folder.data());
+    std::optional<FolderLock> lock;
+    if (state.range(0) != 0)
+        lock.emplace(folder);
+    PosixFileSystem files(folder, lock ? &*lock : nullptr);
+    FakePlatform fakes;
+    const std::string text = Envelope().Save(LateSave());
+    for (auto _ : state)
+        ReplaceFile(files, fakes.log, SavePaths::PlayerDataPath, text);
+    lock.reset();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(SaveToDisk)->ArgName("locked")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The title menu's start on the real disk, with the longest save and a full set of backups.
 void TitleMenuStart(benchmark::State& state)

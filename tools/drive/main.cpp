@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     std::unique_ptr<Driver> made;
     try {
         made = std::make_unique<Driver>(options);
-    } catch (const FolderInUse& refusal) {
+    } catch (const FolderRefused& refusal) {
         std::cerr << refusal.what() << std::endl;
         return EXIT_FAILURE;
     }

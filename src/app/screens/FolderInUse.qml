@@ -1,7 +1,7 @@
 import QtQuick
 import Kit
 
-// Another copy of the game holds the data folder, so this one starts nothing.
+// Another copy of the game holds the data folder, or another user owns it, so this one starts nothing.
 Item {
     id: window
 
@@ -22,7 +22,7 @@ Item {
             Caption {
                 width: parent.width
                 height: 26
-                text: "Zendrik is already running"
+                widget: window.screen.Heading
                 size: Theme.titleSize
                 bold: true
                 centered: true

@@ -5,19 +5,19 @@
 
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQuickItem>
 
 namespace zendrik {
 
-FolderInUseScreen::FolderInUseScreen(const FolderInUse& refusal)
+FolderInUseScreen::FolderInUseScreen(const FolderRefused& refusal)
 {
-    Message.SetText("It is using the data folder\n<color=#e8ecf8>" + refusal.folder
-                    + "</color>\n\nOnly one game at a time can use a data folder. Close the other one first, or start "
-                      "this one with --data-dir and another folder.");
+    Heading.SetText(refusal.heading);
+    Message.SetText(refusal.before + "\n<color=#e8ecf8>" + refusal.folder + "</color>\n" + refusal.after);
     CloseButton.SetText("Close");
     CloseButton.OnPress([] { QGuiApplication::quit(); });
 }
 
-FolderInUseWindow::FolderInUseWindow(const FolderInUse& refusal) : screen(refusal)
+FolderInUseWindow::FolderInUseWindow(const FolderRefused& refusal) : screen(refusal)
 {
     constexpr QSize Size{520, 240};
 
@@ -28,6 +28,11 @@ FolderInUseWindow::FolderInUseWindow(const FolderInUse& refusal) : screen(refusa
     setInitialProperties({{"screen", QVariant::fromValue<QObject*>(&screen)}});
     setSource(QUrl("qrc:/views/app/screens/FolderInUse.qml"));
     resize(Size);
+}
+
+FolderInUseWindow::~FolderInUseWindow()
+{
+    delete rootObject();
 }
 
 } // namespace zendrik

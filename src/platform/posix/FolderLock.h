@@ -1,33 +1,68 @@
 #pragma once
 
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <sys/types.h>
+#include <vector>
 
 namespace zendrik {
 
-/// Another program holds the data folder.
-class FolderInUse : public std::runtime_error {
+/// A data folder that the game does not play on. It has written nothing there.
+class FolderRefused : public std::runtime_error {
 public:
-    explicit FolderInUse(const std::string& folder);
+    /// The window shows `heading`, then `before`, the folder and `after`; standard error gets all of it on one line.
+    FolderRefused(const std::string& folder, std::string heading, const std::string& before, const std::string& after);
 
     const std::string folder;
+    const std::string heading;
+    const std::string before;
+    const std::string after;
 };
 
-/// Keeps a data folder to this process until it ends, however it ends: the kernel holds the lock on a file in the
-/// folder, and lets it go with the process.
+/// Another program holds the data folder.
+class FolderInUse : public FolderRefused {
+public:
+    explicit FolderInUse(const std::string& folder);
+};
+
+/// The data folder, or a folder of the game's in it, belongs to another user, who could hide the saves or put in
+/// their own.
+class FolderNotOwned : public FolderRefused {
+public:
+    explicit FolderNotOwned(const std::string& folder);
+};
+
+/// Keeps a data folder to this process until it ends, however it ends: the kernel holds the lock on the folder
+/// itself, which no file in it can take away, and lets it go with the process.
 class FolderLock {
 public:
-    static constexpr const char* FileName = "Zendrik.lock";
-
     /// Makes the folder, for its owner only, where it is missing. Throws `FolderInUse` while another process holds
-    /// it, having written nothing. Where the folder cannot be made or the lock cannot be taken, it holds none.
-    explicit FolderLock(const std::string& folder);
+    /// it and `FolderNotOwned` where it, or one of `ownFolders` in it, is another user's, having written nothing. Where
+    /// the folder cannot be made or the lock cannot be taken, it holds none, and `Problem` says why.
+    explicit FolderLock(const std::string& folder, std::vector<std::string> ownFolders = {});
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
+    /// Why another copy of the game could write in the folder beside this one; empty while the lock is held.
+    std::string Problem() const;
+
+    /// Comes before every write into the folder, from any thread. Where the folder's path has come to lead to
+    /// another folder, as when it was removed and made again, the lock moves to that one first. Where it cannot,
+    /// because another copy holds it or it is another user's, this throws `FileError`, and does so from then on:
+    /// this copy writes there no more.
+    void Confirm();
+
 private:
+    const std::string folder;
+    const std::vector<std::string> ownFolders;
+    mutable std::mutex mutex;
     int descriptor = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string problem;
+    std::string lost;
 };
 
 } // namespace zendrik

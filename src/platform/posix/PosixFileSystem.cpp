@@ -1,5 +1,7 @@
 #include "platform/posix/PosixFileSystem.h"
 
+#include "platform/posix/FolderLock.h"
+
 #include <fmt/core.h>
 
 #include <array>
@@ -69,10 +71,21 @@ DateTime ToDateTime(const timespec& time)
 
 } // namespace
 
-PosixFileSystem::PosixFileSystem(std::string dataFolder) : root(std::move(dataFolder))
+PosixFileSystem::PosixFileSystem(std::string dataFolder, FolderLock* lock) : root(std::move(dataFolder)), lock(lock)
 {
     if (!root.ends_with('/'))
         root += '/';
+}
+
+std::string PosixFileSystem::LockProblem() const
+{
+    return lock ? lock->Problem() : std::string();
+}
+
+void PosixFileSystem::Confirm() const
+{
+    if (lock)
+        lock->Confirm();
 }
 
 bool PosixFileSystem::Exists(const std::string& path)
@@ -126,6 +139,7 @@ bool PosixFileSystem::IsLocked(const std::string& path)
 
 void PosixFileSystem::CreateFolder(const std::string& folder)
 {
+    Confirm();
     std::filesystem::path made;
     for (const std::filesystem::path& name : std::filesystem::path(FullPath(folder))) {
         made /= name;
@@ -139,6 +153,7 @@ void PosixFileSystem::CreateFolder(const std::string& folder)
 
 void PosixFileSystem::Write(const std::string& path, std::string_view text)
 {
+    Confirm();
     // The old file may share its content with a copy, so it is never written over.
     Remove(path);
     OpenFile file(FullPath(path), O_WRONLY | O_CREAT | O_EXCL);
@@ -163,6 +178,7 @@ void PosixFileSystem::Sync(const std::string& path)
 
 void PosixFileSystem::Copy(const std::string& from, const std::string& to)
 {
+    Confirm();
     Remove(to);
     // A second name costs no write, no sync and no room on a full disk.
     if (link(FullPath(from).c_str(), FullPath(to).c_str()) == 0)
@@ -175,18 +191,21 @@ void PosixFileSystem::Copy(const std::string& from, const std::string& to)
 
 void PosixFileSystem::Rename(const std::string& from, const std::string& to)
 {
+    Confirm();
     if (std::rename(FullPath(from).c_str(), FullPath(to).c_str()) != 0)
         Fail("rename", FullPath(from));
 }
 
 void PosixFileSystem::Remove(const std::string& path)
 {
+    Confirm();
     if (unlink(FullPath(path).c_str()) != 0 && errno != ENOENT)
         Fail("delete", FullPath(path));
 }
 
 void PosixFileSystem::KeepPrivate(const std::string& path)
 {
+    Confirm();
     struct stat status {};
     if (lstat(FullPath(path).c_str(), &status) != 0)
         Fail("look for", FullPath(path));

@@ -4,12 +4,16 @@
 
 namespace zendrik {
 
+class FolderLock;
+
 class PosixFileSystem final : public FileSystem {
 public:
-    explicit PosixFileSystem(std::string dataFolder);
+    /// With a `lock`, every write first makes sure that the folder is still the one that it holds.
+    explicit PosixFileSystem(std::string dataFolder, FolderLock* lock = nullptr);
 
     std::string FullPath(const std::string& path) const override { return root + path; }
     bool IsSlow() const override { return true; }
+    std::string LockProblem() const override;
 
     bool Exists(const std::string& path) override;
     std::vector<FileInfo> List(const std::string& folder) override;
@@ -25,7 +29,11 @@ public:
     void KeepPrivate(const std::string& path) override;
 
 private:
+    /// Throws `FileError` where the folder is no longer this game's to write.
+    void Confirm() const;
+
     std::string root;
+    FolderLock* lock;
 };
 
 } // namespace zendrik

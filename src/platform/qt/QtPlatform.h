@@ -1,5 +1,6 @@
 #pragma once
 
+#include "persistence/SavePaths.h"
 #include "platform/HouseAds.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -15,6 +16,12 @@
 
 namespace zendrik {
 
+/// "Saves" of "Saves/".
+inline std::string FolderName(std::string_view path)
+{
+    return std::string(path.substr(0, path.find('/')));
+}
+
 /// The real device, on a clock and a seed that are handed in.
 struct QtPlatform {
     const QDir dataFolder;
@@ -22,8 +29,9 @@ struct QtPlatform {
     const std::uint64_t seed;
     const FileLogger::Echo echo = FileLogger::Echo::Errors;
 
-    /// Taken before anything is written in the folder; throws `FolderInUse`.
-    const FolderLock folderLock{QFile::encodeName(dataFolder.absolutePath()).toStdString()};
+    /// Taken before anything is written in the folder; throws `FolderRefused`.
+    FolderLock folderLock{QFile::encodeName(dataFolder.absolutePath()).toStdString(),
+                          {FolderName(SavePaths::SaveDirectory), FolderName(SavePaths::BackUpPath)}};
     Random random{seed};
     FileLogger log{dataFolder, echo};
     QtConfig config{dataFolder};
@@ -35,7 +43,7 @@ struct QtPlatform {
     QtCredentialStore credentials{};
     QtAssets assets{};
     HouseAds ads{};
-    PosixFileSystem files{QFile::encodeName(dataFolder.absolutePath()).toStdString()};
+    PosixFileSystem files{QFile::encodeName(dataFolder.absolutePath()).toStdString(), &folderLock};
 
     Platform platform{
         .clock = clock,
