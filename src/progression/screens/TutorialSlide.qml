@@ -7,13 +7,13 @@ Item {
 
     required property rect target
     required property rect room
-    // Tells which of the `lanes` no words lie on.
-    required property QtObject words
+    // Tells which of the `lanes` nothing but the target lies on.
+    required property QtObject finder
 
     readonly property bool aimed: target.width > 0
     readonly property real clearance: aimed ? 3 : 0
-    // How far the arrow stands off the ring: a shorter arrow is tried where a whole one would lie on words.
-    readonly property var reaches: [30, 20]
+    // How far the arrow stands off the ring: a shorter arrow is tried where a whole one would lie on something else.
+    readonly property var reaches: [30, 20, 14]
     readonly property rect ring: Qt.rect(target.x - clearance, target.y - clearance,
                                          target.width + 2 * clearance, target.height + 2 * clearance)
 
@@ -21,11 +21,11 @@ Item {
     readonly property bool sideways: target.right < room.left + 1 || target.left > room.right - 1 || target.height > room.height / 3
     readonly property int towardX: target.left + target.right > room.left + room.right ? 1 : -1
     readonly property int towardY: target.top + target.bottom > room.top + room.bottom ? 1 : -1
-    // The side with the most room first; but the arrow is not to lie on any words.
+    // The side with the most room first; but the arrow is not to lie on any other control, picture or words.
     readonly property var sides: sideways ? [[towardX, 0], [0, towardY], [0, -towardY]]
                                           : [[0, towardY], [0, -towardY], [towardX, 0], [-towardX, 0]]
-    // Along the edge, from its middle to either end.
-    readonly property var shifts: [0, -1, 1]
+    // Along the edge, from its middle to either end, and then halfway there.
+    readonly property var shifts: [0, -1, 1, -0.5, 0.5]
     // Where the arrow may go, best first.
     readonly property var options: {
         const found = []
@@ -41,7 +41,7 @@ Item {
         return found
     }
     readonly property var lanes: options.map(option => laneOf(option[0], option[1], option[2], option[3]))
-    readonly property var side: words.clearLane >= 0 && words.clearLane < options.length ? options[words.clearLane]
+    readonly property var side: finder.clearLane >= 0 && finder.clearLane < options.length ? options[finder.clearLane]
                                                                                         : sides[0].concat([0, reaches[0]])
     readonly property int dx: side[0]
     readonly property int dy: side[1]
