@@ -39,11 +39,14 @@ bool IsPicture(const Artwork& picture)
            && OpacityOf(picture) >= FaintestPicture;
 }
 
-/// Of the item's box, what an arrow is not to lie on: the letters of words, the picture drawn, the whole of a control.
+/// Of the item's box, what an arrow is not to lie on: the letters of words, the picture drawn, the whole of a control
+/// or of a mark such as a badge's dot.
 QRectF TakenPlace(QQuickItem& item, bool holdsPointed)
 {
     if (auto* text = qobject_cast<RichText*>(&item))
         return text->property("text").toString().isEmpty() ? QRectF() : text->WordsPlace();
+    if (item.property("landmark").toBool())
+        return item.boundingRect();
     if (holdsPointed)
         return {};
     if (const auto* picture = qobject_cast<const Artwork*>(&item))

@@ -14,9 +14,9 @@ class Locator : public QQuickItem {
     Q_PROPERTY(bool pointing MEMBER pointing)
     /// The rectangles of those that are in sight, in this item's coordinates.
     Q_PROPERTY(QVariantList places READ Places NOTIFY placesChanged)
-    /// Rectangles in this item's coordinates, of which `clearLane` is the first that no shown control, picture or words
-    /// lie on, or -1. What this item's own view shows does not count, nor, while pointing, the item pointed at and what
-    /// holds it.
+    /// Rectangles in this item's coordinates, of which `clearLane` is the first that no shown control, picture, words
+    /// or badge's dot lie on, or -1. What this item's own view shows does not count, nor, while pointing, the item
+    /// pointed at and what holds it; but what lies within that item does.
     Q_PROPERTY(QVariantList lanes MEMBER lanes NOTIFY lanesChanged)
     Q_PROPERTY(int clearLane MEMBER clearLane NOTIFY clearLaneChanged)
 

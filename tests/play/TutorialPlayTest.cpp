@@ -9,7 +9,6 @@
 #include <QFile>
 #include <fmt/core.h>
 #include <map>
-#include <set>
 
 namespace zendrik {
 namespace {
@@ -116,14 +115,14 @@ protected:
         return nullptr;
     }
 
-    /// Where a control lies, the letters of words, or the drawn part of a picture: of a soft light, a faint shadow of
-    /// a picture or the ground of a scene, nothing.
+    /// Where a control or a badge's dot lies, the letters of words, or the drawn part of a picture: of a soft light, a
+    /// faint shadow of a picture or the ground of a scene, nothing.
     static QRectF TakenPart(QQuickItem& item)
     {
         QRectF part;
         if (item.inherits("zendrik::RichText") && !item.property("text").toString().isEmpty())
             QMetaObject::invokeMethod(&item, "WordsPlace", Q_RETURN_ARG(QRectF, part));
-        if (item.inherits("zendrik::Pressable"))
+        if (item.inherits("zendrik::Pressable") || item.property("landmark").toBool())
             part = item.boundingRect();
         qreal opacity = 1;
         for (const QQuickItem* above = &item; above; above = above->parentItem())
@@ -153,25 +152,19 @@ protected:
         }
     }
 
-    /// Where no place beside the target is free of other controls yet: a side-bar entry with a full list next to
-    /// it, the arena's tabs at the top of a small screen, and the energy at the top of the side bar. These are still to
-    /// be mended; every other step's arrow lies on nothing but its target.
-    bool IsStillCrowded() const
+    /// Beside the ring or within it, the arrow points into the ring, and not past it: the target goes on for an
+    /// arrow's length ahead of it.
+    void ExpectPointingIntoRing(const QQuickItem& arrow) const
     {
-        static const std::set<std::string> crowded{
-            "Phone Basic Tutorial 25",         "LargePhone Basic Tutorial 25",    "Wide Basic Tutorial 25",
-            "Tablet Basic Tutorial 25",        "Phone Basic Tutorial 44",         "LargePhone Basic Tutorial 44",
-            "Wide Basic Tutorial 44",          "Tablet Basic Tutorial 44",        "PhoneMirrored Basic Tutorial 44",
-            "Phone Tubes Tutorial 7",          "LargePhone Tubes Tutorial 7",     "PhoneMirrored Tubes Tutorial 7",
-            "Phone Tubes Tutorial 11",         "LargePhone Tubes Tutorial 11",    "Wide Tubes Tutorial 11",
-            "PhoneMirrored Tubes Tutorial 11", "Phone Tubes Tutorial 14",         "LargePhone Tubes Tutorial 14",
-            "Wide Tubes Tutorial 14",          "Tablet Tubes Tutorial 14",        "Tablet Tubes Tutorial 12",
-            "Phone Tubes Tutorial 50",         "LargePhone Tubes Tutorial 50",    "Wide Tubes Tutorial 50",
-            "Tablet Tubes Tutorial 50",        "PhoneMirrored Tubes Tutorial 50", "Phone Tubes Tutorial 61",
-            "LargePhone Tubes Tutorial 61",    "Wide Tubes Tutorial 61",          "Tablet Tubes Tutorial 61",
-            "PhoneMirrored Tubes Tutorial 61"};
-        return crowded.contains(
-            fmt::format("{} {} {}", GetParam().name, game().tutorial.Script().name, data().tutorial));
+        static const std::map<QString, QPointF> Directions{{"tutorial/left", {-1, 0}},
+                                                           {"tutorial/right", {1, 0}},
+                                                           {"tutorial/up", {0, -1}},
+                                                           {"tutorial/down", {0, 1}}};
+        const QPointF direction = Directions.at(arrow.property("picture").toString());
+        const QRectF place = Place(arrow);
+        const QPointF ahead = place.center() + QPointF(direction.x() * place.width(), direction.y() * place.height());
+        EXPECT_TRUE(Place("TutorialRing").contains(ahead))
+            << "the arrow at " << place.x() << "," << place.y() << " points past the ring";
     }
 
     /// What a step speaks of, besides what it names: a research under way, or to be started, shows its bar, its
@@ -222,11 +215,10 @@ protected:
             driver->Wait(1.2);
             const QQuickItem& arrow = *Find("TutorialArrow");
             EXPECT_FALSE(Place("TutorialPanel").intersects(Place(arrow)));
-            if (!IsStillCrowded()) {
-                const auto* finder = arrow.parentItem()->property("finder").value<QObject*>();
-                EXPECT_GE(finder->property("clearLane").toInt(), 0);
-                ExpectNothingElseUnder(arrow, Pointed(step));
-            }
+            const auto* finder = arrow.parentItem()->property("finder").value<QObject*>();
+            EXPECT_GE(finder->property("clearLane").toInt(), 0);
+            ExpectNothingElseUnder(arrow, Pointed(step));
+            ExpectPointingIntoRing(arrow);
         }
 
         if (step.reveals) {

@@ -1,7 +1,8 @@
 import QtQuick
 import Kit
 
-// A ring around the target, and an arrow that nods at it from the side with the most room.
+// A ring around the target, and an arrow that nods at it from the side with the most room, or, where everything
+// round it is taken, from within its own empty part.
 Item {
     id: slide
 
@@ -24,39 +25,62 @@ Item {
     // The side with the most room first; but the arrow is not to lie on any other control, picture or words.
     readonly property var sides: sideways ? [[towardX, 0], [0, towardY], [0, -towardY]]
                                           : [[0, towardY], [0, -towardY], [towardX, 0], [-towardX, 0]]
+    // Where everything beside the target is taken, as round an entry of a full side bar or a tab at the top of a small
+    // screen, the arrow reaches over the target's edge, or lies within it, on its own empty part, pointing at the rest;
+    // from either side, as the words of an entry may lie at either end.
+    readonly property var insideSides: sideways ? [[towardX, 0], [-towardX, 0], [0, towardY], [0, -towardY]] : sides
     // Along the edge, from its middle to either end, and then halfway there.
     readonly property var shifts: [0, -1, 1, -0.5, 0.5]
-    // Where the arrow may go, best first.
+    // Where the arrow may go, best first: beside the target, and only then over its edge and within it.
     readonly property var options: {
         const found = []
+        const add = (x, y, shift, reach, depth) => {
+            // Beside the target, in the content area; over its edge or within it, anywhere on the canvas, as an entry
+            // at the foot of the side bar reaches below the content.
+            const place = laneOf(x, y, shift, reach, depth)
+            const top = depth > 0 ? 0 : room.top
+            const bottom = depth > 0 ? height : room.bottom
+            if (place.left >= 0 && place.top >= top && place.right <= width && place.bottom <= bottom)
+                found.push([x, y, shift, reach, depth])
+        }
         for (const reach of reaches) {
             for (const [x, y] of sides) {
-                for (const shift of shifts) {
-                    const place = laneOf(x, y, shift, reach)
-                    if (place.left >= 0 && place.top >= room.top && place.right <= width && place.bottom <= room.bottom)
-                        found.push([x, y, shift, reach])
+                for (const shift of shifts)
+                    add(x, y, shift, reach, 0)
+            }
+        }
+        for (const reach of reaches) {
+            for (const [x, y] of insideSides) {
+                const across = x !== 0 ? ring.width : ring.height
+                // Within its near half, and with the target going on a whole arrow's length ahead of it.
+                const step = Math.max(reach / 3, across / 16)
+                const deepest = Math.min((across + reach) / 2, across - reach / 2)
+                for (let depth = step; depth <= deepest; depth += step) {
+                    for (const shift of shifts)
+                        add(x, y, shift, reach, depth)
                 }
             }
         }
         return found
     }
-    readonly property var lanes: options.map(option => laneOf(option[0], option[1], option[2], option[3]))
+    readonly property var lanes: options.map(option => laneOf(option[0], option[1], option[2], option[3], option[4]))
     readonly property var side: finder.clearLane >= 0 && finder.clearLane < options.length ? options[finder.clearLane]
-                                                                                        : sides[0].concat([0, reaches[0]])
+                                                                                        : sides[0].concat([0, reaches[0], 0])
     readonly property int dx: side[0]
     readonly property int dy: side[1]
     readonly property real reach: side[3]
-    readonly property rect lane: laneOf(dx, dy, side[2], reach)
+    readonly property rect lane: laneOf(dx, dy, side[2], reach, side[4])
     // What the window must not lie on.
     readonly property var places: aimed ? [ring, lane] : []
 
     visible: aimed
 
-    function laneOf(x: int, y: int, shift: real, reach: real): rect {
+    // The square of an arrow that points along x and y, before the ring, moved `depth` on in that direction.
+    function laneOf(x: int, y: int, shift: real, reach: real, depth: real): rect {
         const along = y !== 0 ? shift * (ring.width - reach) / 2 : 0
         const across = x !== 0 ? shift * (ring.height - reach) / 2 : 0
-        return Qt.rect(ring.x + (ring.width - reach - x * (ring.width + reach)) / 2 + along,
-                       ring.y + (ring.height - reach - y * (ring.height + reach)) / 2 + across, reach, reach)
+        return Qt.rect(ring.x + (ring.width - reach - x * (ring.width + reach)) / 2 + along + x * depth,
+                       ring.y + (ring.height - reach - y * (ring.height + reach)) / 2 + across + y * depth, reach, reach)
     }
 
     Box {
@@ -72,10 +96,12 @@ Item {
 
     Picture {
         property real nod
+        // The arrow nods within its square, which nothing else lies on.
+        readonly property real swing: (slide.reach - size) / 2
 
         objectName: "TutorialArrow"
-        x: slide.lane.x + (slide.reach - width) / 2 + slide.dx * nod
-        y: slide.lane.y + (slide.reach - height) / 2 + slide.dy * nod
+        x: slide.lane.x + (slide.reach - width) / 2 + slide.dx * nod * swing
+        y: slide.lane.y + (slide.reach - height) / 2 + slide.dy * nod * swing
         size: slide.reach * 0.8
         picture: "tutorial/" + (slide.dx > 0 ? "right" : slide.dx < 0 ? "left" : slide.dy > 0 ? "down" : "up")
 
@@ -83,8 +109,8 @@ Item {
             running: slide.visible
             loops: Animation.Infinite
 
-            NumberAnimation { from: -3; to: 3; duration: Theme.slow / 2; easing.type: Easing.InOutSine }
-            NumberAnimation { from: 3; to: -3; duration: Theme.slow / 2; easing.type: Easing.InOutSine }
+            NumberAnimation { from: -1; to: 1; duration: Theme.slow / 2; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 1; to: -1; duration: Theme.slow / 2; easing.type: Easing.InOutSine }
         }
     }
 }
