@@ -1,6 +1,8 @@
 #include "kit/Locator.h"
 
 #include "kit/ItemTree.h"
+#include "kit/Pressable.h"
+#include "kit/canvas/Artwork.h"
 #include "kit/canvas/RichText.h"
 
 #include <QJSValue>
@@ -10,13 +12,46 @@
 namespace zendrik {
 namespace {
 
-/// Layout passes between two looks for words.
+/// Layout passes between two looks for what lies on the screen.
 constexpr int LookInterval = 5;
+/// A picture fainter than this is a shadow of one, which the eye passes over.
+constexpr qreal FaintestPicture = 0.15;
 
 /// A rectangle from a view's list comes wrapped.
 QRectF RectOf(const QVariant& value)
 {
     return value.canConvert<QJSValue>() ? value.value<QJSValue>().toVariant().toRectF() : value.toRectF();
+}
+
+qreal OpacityOf(const QQuickItem& item)
+{
+    qreal opacity = 1;
+    for (const QQuickItem* above = &item; above; above = above->parentItem())
+        opacity *= above->opacity();
+    return opacity;
+}
+
+/// A soft light behind a picture, a faint one, or one stretched over a scene as its ground, is no picture that the eye
+/// stops at.
+bool IsPicture(const Artwork& picture)
+{
+    return !picture.property("picture").toString().startsWith("effects/") && !picture.property("stretch").toBool()
+           && OpacityOf(picture) >= FaintestPicture;
+}
+
+/// Of the item's box, what an arrow is not to lie on: the letters of words, the picture drawn, the whole of a control
+/// or of a mark such as a badge's dot.
+QRectF TakenPlace(QQuickItem& item, bool holdsPointed)
+{
+    if (auto* text = qobject_cast<RichText*>(&item))
+        return text->property("text").toString().isEmpty() ? QRectF() : text->WordsPlace();
+    if (item.property("landmark").toBool())
+        return item.boundingRect();
+    if (holdsPointed)
+        return {};
+    if (const auto* picture = qobject_cast<const Artwork*>(&item))
+        return IsPicture(*picture) ? picture->PicturePlace() : QRectF();
+    return qobject_cast<const Pressable*>(&item) ? item.boundingRect() : QRectF();
 }
 
 } // namespace
@@ -58,14 +93,17 @@ void Locator::Restart()
 void Locator::Locate()
 {
     QList<QRectF> now;
+    pointed = nullptr;
     for (qsizetype position = 0; position < names.size(); ++position) {
-        const QQuickItem* item = Find(position);
+        QQuickItem* item = Find(position);
         if (!item)
             continue;
         if (const QRectF part = PartInSight(*item, *this); !part.isEmpty())
             now << part;
-        if (pointing)
+        if (pointing) {
+            pointed = item;
             break;
+        }
     }
     if (std::exchange(places, now) != now)
         emit placesChanged();
@@ -76,31 +114,32 @@ void Locator::Locate()
 void Locator::LookForClearLane()
 {
     passesSinceLook = 0;
-    QList<QRectF> words;
-    CollectWords(*window()->contentItem(), words);
-    const auto holdsWords = [&words](QRectF lane) {
-        return std::any_of(words.begin(), words.end(), [lane](QRectF place) { return place.intersects(lane); });
+    QList<QRectF> obstacles;
+    CollectObstacles(*window()->contentItem(), pointed, obstacles);
+    const auto isTaken = [&obstacles](QRectF lane) {
+        return std::any_of(obstacles.begin(), obstacles.end(), [lane](QRectF place) { return place.intersects(lane); });
     };
     int clear = -1;
     for (qsizetype lane = 0; lane < lanes.size() && clear < 0; ++lane) {
-        if (!holdsWords(RectOf(lanes[lane])))
+        if (!isTaken(RectOf(lanes[lane])))
             clear = static_cast<int>(lane);
     }
     if (std::exchange(clearLane, clear) != clear)
         emit clearLaneChanged();
 }
 
-void Locator::CollectWords(const QQuickItem& item, QList<QRectF>& words)
+void Locator::CollectObstacles(const QQuickItem& item, const QQuickItem* pointed, QList<QRectF>& obstacles)
 {
     for (QQuickItem* child : item.childItems()) {
         if (!child->isVisible() || child == parentItem())
             continue;
-        auto* text = qobject_cast<RichText*>(child);
-        if (text && !text->property("text").toString().isEmpty()) {
+        // What holds the item pointed at is under the arrow as the item is, but its neighbours within are not.
+        const bool holdsPointed = pointed && (child == pointed || child->isAncestorOf(pointed));
+        if (const QRectF taken = TakenPlace(*child, holdsPointed); !taken.isEmpty()) {
             if (const QRectF sight = PartInSight(*child, *this); !sight.isEmpty())
-                words << text->mapRectToItem(this, text->WordsPlace()).intersected(sight);
+                obstacles << child->mapRectToItem(this, taken).intersected(sight);
         }
-        CollectWords(*child, words);
+        CollectObstacles(*child, pointed, obstacles);
     }
 }
 

@@ -20,8 +20,11 @@ constexpr auto Orange = "flasksheet/1";
 constexpr auto Energy = "energy/0";
 constexpr auto Accelerator = "energyaccelerator/0";
 
-constexpr TutorialStep::Controls CraftingAtWork{"SelectedPlatform", "SelectedCrafter", "CraftButton",
+constexpr TutorialStep::Controls CraftingAtWork{"SelectedPlatform", "SelectedCrafter", "HeldItems",
                                                 "BuyCraftingSlotButton"};
+/// A research to start, or under way: what it asks for, how far it is, and what comes after it.
+constexpr TutorialStep::Controls ResearchToStart{"CurrentDescriptionText", "CurrentBoostText", "ResearchRequirement",
+                                                 "ResearchFill",           "CurrentTimeText",  "NextPanel"};
 
 template <int Count>
 bool HasResearched(const Game&, const Data& data)
@@ -83,11 +86,11 @@ constexpr auto Steps = Table<TutorialStep>({
     {.text = "You start with 50<sprite=\"Energy\" index=0>. That is just what it takes to research your first flask.",
      .picture = Energy},
     {.task = Act, .text = "To start researching, click the big purple button that says \"Start Research!\", you can't miss it!",
-     .picture = Red, .needs = &FirstResearch, .slide = {"StartButton"}, .keepClear = {"CurrentDescriptionText", "CurrentBoostText"},
+     .picture = Red, .needs = &FirstResearch, .slide = {"StartButton"}, .keepClear = ResearchToStart,
      .isDone = HasResearched<1>},
     // 5
     {.task = Reach, .text = "Research the first Flask",
-     .picture = Red, .keepClear = {"StartButton"}, .progress = ResearchProgress, .isDone = HasResearched<1>},
+     .picture = Red, .keepClear = ResearchUnderWay, .progress = ResearchProgress, .isDone = HasResearched<1>},
     {.text = "Eureka! You unlocked the Red Flask, and the first one is on the house.",
      .picture = Red},
     {.text = "Once a flask is researched, your crafters can make it, again and again, all by themselves.",
@@ -142,11 +145,11 @@ constexpr auto Steps = Table<TutorialStep>({
     {.task = Act, .text = "Return to your high-tech lab.\n\n(Go to Research)",
      .picture = Orange, .entry = NavEntry::Research, .isDone = Shows<NavEntry::Research>},
     {.task = Act, .text = "Start the next Research",
-     .picture = Orange, .needs = &SecondResearch, .slide = {"StartButton"}, .keepClear = {"CurrentDescriptionText", "CurrentBoostText"},
+     .picture = Orange, .needs = &SecondResearch, .slide = {"StartButton"}, .keepClear = ResearchToStart,
      .isDone = HasResearched<2>},
     // 30
     {.task = Reach, .text = "Now, let's wait for this Research to finish...",
-     .picture = Orange, .keepClear = {"StartButton"}, .progress = ResearchProgress, .isDone = HasResearched<2>},
+     .picture = Orange, .keepClear = ResearchUnderWay, .progress = ResearchProgress, .isDone = HasResearched<2>},
     {.text = "Behold, the Orange Flask!",
      .picture = Orange},
     {.text = "Your crafters can craft this one too. You decide which crafter makes what.",
@@ -159,7 +162,7 @@ constexpr auto Steps = Table<TutorialStep>({
     {.task = Act, .text = "Alright now, head to Crafting please!",
      .picture = Orange, .entry = NavEntry::Crafting, .isDone = Shows<NavEntry::Crafting>},
     {.text = "These buttons choose what the selected crafter makes. Press \"Next\" to put it on Orange Flasks, then OK.",
-     .picture = Orange, .needs = &Crafters, .slide = {"ItemChooser"}},
+     .picture = Orange, .needs = &Crafters, .slide = {"ItemChooser"}, .keepClear = {"CostBox", "HeldItems"}},
     {.saying = CostOfTheChosenFlask,
      .picture = Orange, .needs = &Crafters, .slide = {"CostBox"}},
     {.text = "Keep a crafter on Red! If you use Red Flasks faster than you make them, their rate turns negative and your Energy suffers.",
@@ -170,9 +173,9 @@ constexpr auto Steps = Table<TutorialStep>({
     {.text = "Well done! A last look at this screen: here is how many flasks the selected crafter makes with each finished craft.",
      .picture = Orange, .needs = &Crafters, .slide = {"CurrentlyCraftingAmountText"}},
     {.text = "These buttons step back and forth through the flasks you have researched. Press a crafter first to select it.",
-     .picture = Orange, .needs = &Crafters, .slide = {"ItemChooser"}},
+     .picture = Orange, .needs = &Crafters, .slide = {"ItemChooser"}, .keepClear = {"CostBox", "HeldItems"}},
     {.text = "This list shows how many of each flask you hold.",
-     .picture = Red, .needs = &Crafters, .slide = {"CraftButton"}},
+     .picture = Red, .needs = &Crafters, .slide = {"HeldItems"}},
     {.text = "And this is the net rate: flasks made per second, less those used up. Try to keep it above zero.",
      .picture = Red, .needs = &Crafters, .slide = {"Production"}},
     {.text = "So now, keep researching new flasks, crafting more of them, and eventually reach {0} Energy to unlock Prestige!",

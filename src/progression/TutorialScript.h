@@ -31,7 +31,7 @@ struct TutorialPlace {
 
 struct TutorialStep {
     /// Object names in the views. Places left over are null.
-    using Controls = std::array<const char*, 4>;
+    using Controls = std::array<const char*, 6>;
 
     TutorialTask task = TutorialTask::Read;
     /// {0} is the Energy to aim for before the first prestige.
@@ -70,6 +70,9 @@ extern const TutorialScript TubesTutorial;
 // What the steps of both scripts are made of.
 
 TutorialProgress ResearchProgress(const Game& game, const Data& data);
+/// What a research under way shows: how far it is, what it asked for, and what comes after it.
+constexpr TutorialStep::Controls ResearchUnderWay{"StartButton", "ResearchFill", "CurrentTimeText",
+                                                  "ResearchRequirement", "NextPanel"};
 bool IsScreenShown(const Game& game, NavEntry screen);
 
 template <int Tier, int Goal>

@@ -93,7 +93,7 @@ protected:
         WaitUntil([this, step = data().tutorial] { return data().tutorial > step; });
     }
 
-private:
+protected:
     QQuickItem* Find(const std::string& name) const
     {
         return FirstItemNamed(*driver->window.rootObject(), name.c_str());
@@ -101,22 +101,91 @@ private:
     QRectF Place(const QQuickItem& item) const { return PartInSight(item, *driver->window.rootObject()); }
     QRectF Place(const std::string& name) const { return Find(name) ? Place(*Find(name)) : QRectF(); }
 
-    /// Of the words on the screen, not those of the tutorial itself.
-    void ExpectNoWordsUnder(const QQuickItem& item) const
+    /// The item that the slide points at: the first of its controls that is shown, or else the side-bar entry.
+    const QQuickItem* Pointed(const TutorialStep& step) const
+    {
+        for (const char* name : step.slide) {
+            if (name && Find(name))
+                return Find(name);
+        }
+        for (std::optional<NavEntry> entry = step.entry; entry; entry = NavigationTree[*entry].parent) {
+            if (const QQuickItem* row = Find(SideBarRow::ControlName(*entry).toStdString()))
+                return row;
+        }
+        return nullptr;
+    }
+
+    /// Where a control or a badge's dot lies, the letters of words, or the drawn part of a picture: of a soft light, a
+    /// faint shadow of a picture or the ground of a scene, nothing.
+    static QRectF TakenPart(QQuickItem& item)
+    {
+        QRectF part;
+        if (item.inherits("zendrik::RichText") && !item.property("text").toString().isEmpty())
+            QMetaObject::invokeMethod(&item, "WordsPlace", Q_RETURN_ARG(QRectF, part));
+        if (item.inherits("zendrik::Pressable") || item.property("landmark").toBool())
+            part = item.boundingRect();
+        qreal opacity = 1;
+        for (const QQuickItem* above = &item; above; above = above->parentItem())
+            opacity *= above->opacity();
+        const QString picture = item.property("picture").toString();
+        if (item.inherits("zendrik::Artwork") && opacity > 0.1 && !picture.startsWith("effects/")
+            && !item.property("stretch").toBool())
+            QMetaObject::invokeMethod(&item, "PicturePlace", Q_RETURN_ARG(QRectF, part));
+        return part;
+    }
+
+    /// Of the controls, pictures and words on the screen, not those of the tutorial itself, nor the target and what
+    /// holds it.
+    void ExpectNothingElseUnder(const QQuickItem& arrow, const QQuickItem* target) const
     {
         QQuickItem& root = *driver->window.rootObject();
         const QQuickItem* tutorial = Find("TutorialPanel")->parentItem();
-        const QRectF place = Place(item).adjusted(1, 1, -1, -1);
-        for (QQuickItem* words : ShownItems(root)) {
-            const QString text = words->property("text").toString();
-            if (!words->inherits("zendrik::RichText") || text.isEmpty() || tutorial->isAncestorOf(words))
+        const QRectF place = Place(arrow).adjusted(1, 1, -1, -1);
+        for (QQuickItem* item : ShownItems(root)) {
+            const bool holdsTarget = target && (item == target || item->isAncestorOf(target));
+            if (tutorial->isAncestorOf(item) || (holdsTarget && !item->inherits("zendrik::RichText")))
                 continue;
-            // Where its letters are, not the whole of its box.
-            QRectF letters;
-            QMetaObject::invokeMethod(words, "WordsPlace", Q_RETURN_ARG(QRectF, letters));
-            EXPECT_FALSE((Place(*words) & words->mapRectToItem(&root, letters)).intersects(place))
-                << item.objectName().toStdString() << " on " << text.toStdString();
+            const QRectF taken = Place(*item) & item->mapRectToItem(&root, TakenPart(*item));
+            EXPECT_FALSE(taken.intersects(place)) << "the arrow lies on " << item->objectName().toStdString() << " "
+                                                  << item->property("text").toString().toStdString()
+                                                  << item->property("picture").toString().toStdString();
         }
+    }
+
+    /// Beside the ring or within it, the arrow points into the ring, and not past it: the target goes on for an
+    /// arrow's length ahead of it.
+    void ExpectPointingIntoRing(const QQuickItem& arrow) const
+    {
+        static const std::map<QString, QPointF> Directions{{"tutorial/left", {-1, 0}},
+                                                           {"tutorial/right", {1, 0}},
+                                                           {"tutorial/up", {0, -1}},
+                                                           {"tutorial/down", {0, 1}}};
+        const QPointF direction = Directions.at(arrow.property("picture").toString());
+        const QRectF place = Place(arrow);
+        const QPointF ahead = place.center() + QPointF(direction.x() * place.width(), direction.y() * place.height());
+        EXPECT_TRUE(Place("TutorialRing").contains(ahead))
+            << "the arrow at " << place.x() << "," << place.y() << " points past the ring";
+    }
+
+    /// What a step speaks of, besides what it names: a research under way, or to be started, shows its bar, its
+    /// countdown, what it requires and what comes after it; a count to reach is in the list of what is held; and the
+    /// buttons that choose a crafter's item show the choice in its cost.
+    static QStringList SpokenOf(const TutorialStep& step)
+    {
+        const auto slides = [&step](const char* name) {
+            return std::ranges::any_of(step.slide, [name](const char* shown) { return shown && !strcmp(shown, name); });
+        };
+        QStringList spoken;
+        if (step.progress == ResearchProgress || slides("StartButton"))
+            spoken << "ResearchFill"
+                   << "CurrentTimeText"
+                   << "ResearchRequirement"
+                   << "NextPanel";
+        if (step.progress)
+            spoken << "HeldItems";
+        if (slides("ItemChooser"))
+            spoken << "CostBox";
+        return spoken;
     }
 
     void CheckLayout() const
@@ -128,21 +197,28 @@ private:
         for (const char* kept : {"TutorialRing", "sideBarPanel", "banners"})
             EXPECT_FALSE(Place("TutorialPanel").intersects(Place(kept))) << kept;
         // What the step talks about stays in view, if the step is where it is to be.
-        for (const char* kept : step.keepClear) {
-            if (kept && !game().tutorial.IsAstray()) {
-                EXPECT_FALSE(Place("TutorialPanel").intersects(Place(kept))) << kept;
+        QStringList kept = SpokenOf(step);
+        for (const char* name : step.keepClear) {
+            if (name)
+                kept << name;
+        }
+        for (const QString& name : kept) {
+            if (!game().tutorial.IsAstray()) {
+                EXPECT_FALSE(Place("TutorialPanel").intersects(Place(name.toStdString()))) << name.toStdString();
             }
         }
         EXPECT_TRUE(ReachablePoint(*driver->window.rootObject(), *Find("SkipTutorialButton")));
 
-        // The arrow looks for a place off the words once the screen has settled, a shorter one where a whole one
-        // finds none, as beside the arena's kill bar on a small screen.
+        // The arrow looks for a place where it lies on nothing but its target once the screen has settled, a shorter
+        // one where a whole one finds none, as beside the arena's kill bar on a small screen; the window keeps off it.
         if (Find("TutorialArrow")) {
             driver->Wait(1.2);
             const QQuickItem& arrow = *Find("TutorialArrow");
-            const auto* finder = arrow.parentItem()->property("words").value<QObject*>();
+            EXPECT_FALSE(Place("TutorialPanel").intersects(Place(arrow)));
+            const auto* finder = arrow.parentItem()->property("finder").value<QObject*>();
             EXPECT_GE(finder->property("clearLane").toInt(), 0);
-            ExpectNoWordsUnder(arrow);
+            ExpectNothingElseUnder(arrow, Pointed(step));
+            ExpectPointingIntoRing(arrow);
         }
 
         if (step.reveals) {
@@ -205,6 +281,16 @@ TEST_P(TutorialWalk, TheFlasksTutorialIsFollowedToItsEnd)
              player.Tap("OK");
          }},
         {39, wait},
+        {42,
+         [&] {
+             // The ring is round the whole list, not round one of its rows.
+             for (QQuickItem* row : ShownItems(*player.window.rootObject())) {
+                 if (row->objectName() == "CraftButton") {
+                     EXPECT_TRUE(Place("TutorialRing").contains(Place(*row)));
+                 }
+             }
+             player.Tap("OK");
+         }},
         {44,
          [&] {
              // Prestige opens at a trillion, written as the player writes numbers.

@@ -29,6 +29,15 @@ void Artwork::Resolve()
     update();
 }
 
+QRectF Artwork::PicturePlace() const
+{
+    if (naturalSize.isEmpty() || !(fill > 0))
+        return {};
+    const QSizeF room = size();
+    const QSizeF drawn = stretch ? room : naturalSize.scaled(room, Qt::KeepAspectRatio);
+    return {QPointF((room.width() - drawn.width()) / 2, (room.height() - drawn.height()) / 2), drawn};
+}
+
 QSGNode* Artwork::Draw(QSGNode* node)
 {
     if (naturalSize.isEmpty() || !(fill > 0))

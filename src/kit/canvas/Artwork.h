@@ -20,6 +20,9 @@ class Artwork : public CanvasItem {
 public:
     explicit Artwork(QQuickItem* parent = nullptr);
 
+    /// The part of the box that the picture takes, in this item's coordinates; empty while it shows nothing.
+    Q_INVOKABLE QRectF PicturePlace() const;
+
 signals:
     void pictureChanged();
     void lookChanged();

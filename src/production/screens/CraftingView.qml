@@ -48,10 +48,17 @@ Page {
         width: 176
         height: parent.height
 
-        Repeater {
-            model: view.screen.CraftingStatsList
+        // What is held of each item researched.
+        Column {
+            objectName: "HeldItems"
+            width: parent.width
+            spacing: stats.spacing
 
-            CraftingStatsRow { width: parent?.width ?? 0; height: stats.rowHeight }
+            Repeater {
+                model: view.screen.CraftingStatsList
+
+                CraftingStatsRow { width: parent?.width ?? 0; height: stats.rowHeight }
+            }
         }
 
         Repeater {

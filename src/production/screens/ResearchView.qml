@@ -135,6 +135,7 @@ Page {
             height: Math.min(Math.max(74, parent.height * 0.25), 110)
 
             Column {
+                objectName: "ResearchRequirement"
                 anchors { left: parent.left; right: startButton.left; margins: Theme.gap; verticalCenter: parent.verticalCenter }
                 spacing: 4
 

@@ -20,8 +20,7 @@ Item {
     onRoomChanged: arrange()
 
     Locator { id: content; names: ["content"] }
-    Locator { id: target; names: view.screen.Slide; pointing: true }
-    Locator { id: wordFinder; lanes: slide.lanes }
+    Locator { id: target; names: view.screen.Slide; pointing: true; lanes: slide.lanes }
     Locator { id: wanted; names: view.screen.KeepClear.concat(["sideBarPanel", "banners"]); onPlacesChanged: view.arrange() }
 
     TutorialBackdrop {
@@ -39,7 +38,7 @@ Item {
         anchors.fill: parent
         target: target.places[0] ?? view.nowhere
         room: view.room
-        words: wordFinder
+        finder: target
         onPlacesChanged: view.arrange()
     }
 

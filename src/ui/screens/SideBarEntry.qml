@@ -6,11 +6,8 @@ Control {
 
     required property QtObject row
 
-    component Dot: Box {
+    component Dot: BadgeDot {
         anchors.verticalCenter: parent.verticalCenter
-        width: 7
-        height: width
-        radius: width / 2
     }
 
     widget: row.Entry
