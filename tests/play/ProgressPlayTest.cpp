@@ -84,10 +84,15 @@ TEST_F(ProgressPlay, ATileTellsOfItsAchievementUnlessItsItemIsUnknown)
     EXPECT_THAT(player.Texts(), Contains("Achievements Completed:\n4/63"));
     EXPECT_THAT(player.Texts(), Contains("4" + Strings::Flask(ItemPicture::Diamond)));
     EXPECT_THAT(player.Texts(), Contains("Achieved!\n1/1"));
+    const auto gold = [&] {
+        return ItemNamed(*driver->window.rootObject(), "AchievementWreath")->property("fill").toReal();
+    };
+    EXPECT_EQ(gold(), 1);
 
     player.TapNamed("Achievement1");
     EXPECT_THAT(player.Texts(), Contains("???"));
     EXPECT_THAT(player.Texts(), Contains("0/1"));
+    EXPECT_EQ(gold(), 0) << "nothing gilded before the way to the goal begins";
     EXPECT_THROW(player.TapNamed("Achievement23"), DriverError) << "prestige is still locked";
 }
 
