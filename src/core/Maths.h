@@ -24,6 +24,11 @@ constexpr float ShortOfGoal(float fill, bool reached)
 {
     return reached ? fill : std::min(fill, AlmostFull);
 }
+/// The bar of an amount on its way to `goal`: full once it is there, and short of full until then.
+inline float ProgressToGoal(LargeNumber value, LargeNumber goal)
+{
+    return ShortOfGoal(ProgressBarByFill(value, goal), value >= goal);
+}
 /// Progress by orders of magnitude: "50.00%" for 99 of 9,999.
 std::string LogPercent(LargeNumber value, LargeNumber target);
 

@@ -1,5 +1,9 @@
+#include "core/Maths.h"
+#include "drive/ItemSearch.h"
 #include "layers/FlasksAssembly.h"
 #include "support/PlayTest.h"
+
+#include <QQuickItem>
 
 namespace zendrik {
 namespace {
@@ -53,6 +57,22 @@ TEST_F(AssemblyPlay, HoldingAProcessorFillsTheCharge)
     player.Wait(1);
     EXPECT_THAT(player.Texts(), Shows("2x Processing + Automation: 9:5"));
     EXPECT_GT(data().AssemblySamples[Red], made);
+}
+
+TEST_F(AssemblyPlay, AChargeAHairShortOfItsGoalNeitherReadsNorLooksReady)
+{
+    Driver& player = Start("assembly");
+    globalData().Monospace = false;
+    player.Go("Assembly/Samples");
+    // The goal wears down by a thousandth a second, to about 1,999,800 here.
+    data().AssemblyProcessingChargeGoal = 2e6;
+    data().AssemblyProcessingChargeSamples = 1'999'700;
+    player.Wait(0.1);
+    ASSERT_FALSE(game().assembly.CanActivateCharge());
+    EXPECT_THAT(player.Texts(), Shows("1.999M/2.000M Samples Needed!"));
+    const QObject* charge =
+        ItemNamed(*driver->window.rootObject(), "ChargeButton")->property("widget").value<QObject*>();
+    EXPECT_LE(charge->property("fill").toFloat(), Methods::AlmostFull);
 }
 
 TEST_F(AssemblyPlay, APressOnARowPutsItOnTheBench)

@@ -1,7 +1,12 @@
+#include "core/Maths.h"
 #include "core/Strings.h"
+#include "drive/ItemSearch.h"
 #include "persistence/SaveManager.h"
+#include "production/Mastery.h"
 #include "progression/UnlockEngine.h"
 #include "support/PlayTest.h"
+
+#include <QQuickItem>
 
 namespace zendrik {
 namespace {
@@ -79,11 +84,57 @@ TEST_F(ProgressPlay, ATileTellsOfItsAchievementUnlessItsItemIsUnknown)
     EXPECT_THAT(player.Texts(), Contains("Achievements Completed:\n4/63"));
     EXPECT_THAT(player.Texts(), Contains("4" + Strings::Flask(ItemPicture::Diamond)));
     EXPECT_THAT(player.Texts(), Contains("Achieved!\n1/1"));
+    const auto gold = [&] {
+        return ItemNamed(*driver->window.rootObject(), "AchievementWreath")->property("fill").toReal();
+    };
+    EXPECT_EQ(gold(), 1);
 
     player.TapNamed("Achievement1");
     EXPECT_THAT(player.Texts(), Contains("???"));
     EXPECT_THAT(player.Texts(), Contains("0/1"));
+    EXPECT_EQ(gold(), 0) << "nothing gilded before the way to the goal begins";
     EXPECT_THROW(player.TapNamed("Achievement23"), DriverError) << "prestige is still locked";
+}
+
+TEST_F(ProgressPlay, AnAmountAHairShortOfItsGoalNeitherReadsNorLooksReached)
+{
+    Driver& player = Start("golden-flasks");
+    globalData().Monospace = false;
+    const auto fill = [&](const char* bar) {
+        const QQuickItem* item = ItemNamed(*driver->window.rootObject(), bar);
+        EXPECT_TRUE(item) << bar;
+        return item ? item->property("fill").toFloat() : 0;
+    };
+    // Orange's mastery gains no XP while this plays, as none of it is crafted with mastery on.
+    const struct {
+        const char* entry;
+        const char* row;
+        LargeNumber* amount;
+        LargeNumber goal;
+        const char* bar;
+        std::string shortText;
+        std::string reachedText;
+    } goals[] = {
+        {"Research", nullptr, &data().ItemsTotal[ItemTier::Blue], 500'000, "RequirementFill", "499,999.99/500,000.00",
+         "500,000.00/500,000.00"},
+        {"Mastery", "Orange", &data().MasteryXP[ItemTier::Orange], game().mastery.MasteryCap(ItemTier::Orange),
+         "MasteryXPFill", "337.49 / 337.50 XP", "337.50 / 337.50 XP"},
+    };
+    for (const auto& [entry, row, amount, goal, bar, shortText, reachedText] : goals) {
+        player.Go(entry);
+        if (row)
+            player.Tap(row);
+        *amount = goal * (1 - 1e-8);
+        player.Wait(0.1);
+        EXPECT_THAT(player.Texts(), Shows(shortText)) << entry;
+        EXPECT_THAT(player.Texts(), Not(Shows(reachedText))) << entry;
+        EXPECT_LE(fill(bar), Methods::AlmostFull) << entry;
+    }
+    player.Go("Research");
+    data().ItemsTotal[ItemTier::Blue] = 500'000;
+    player.Wait(0.1);
+    EXPECT_THAT(player.Texts(), Shows("500,000.00/500,000.00"));
+    EXPECT_EQ(fill("RequirementFill"), 1);
 }
 
 } // namespace

@@ -3,8 +3,12 @@
 #include "adventure/Skilling.h"
 #include "adventure/Zones.h"
 #include "adventure/screens/SkillDescs.h"
+#include "core/Maths.h"
+#include "drive/ItemSearch.h"
 #include "layers/IceUpgradeIds.h"
 #include "support/PlayTest.h"
+
+#include <QQuickItem>
 
 namespace zendrik {
 namespace {
@@ -55,6 +59,19 @@ TEST_F(SkillsPlay, ASkillIsUnlockedFedAndTrained)
 
     driver->Tap("Orange");
     EXPECT_THAT(driver->Texts(), Shows("Unlock Protection Skill\n-1,000.00"));
+}
+
+TEST_F(SkillsPlay, XPAHairShortOfTheNextLevelNeitherReadsNorLooksReached)
+{
+    driver->Go("Skilling");
+    driver->Tap("Unlock Attack Skill");
+    const LargeNumber cap = game().skilling.XPCap(SkillId::Rage);
+    data().SkillXP[SkillId::Rage] = cap * (1 - 1e-8);
+    driver->Wait(0.1);
+    EXPECT_THAT(driver->Texts(), Shows("9.99 / 10.00"));
+    const QQuickItem* bar = ItemNamed(*driver->window.rootObject(), "SkillFill");
+    ASSERT_TRUE(bar);
+    EXPECT_LE(bar->property("fill").toFloat(), Methods::AlmostFull);
 }
 
 TEST_F(SkillsPlay, ATabThatClosesStaysShownUntilAnotherIsPressed)

@@ -129,7 +129,7 @@ void FightScreen::RefreshStage()
     Title.SetText(fmt::format("Adventure\n{}\nS{}{}", ZoneNames[zone], stage, stage < MaxStage ? "" : " (MAX)"));
     CurrentKillsText.SetText(KillsText() + (zones.IsBoss() ? " (BOSS)" : ""));
     if (zones.IsOnHighestStage())
-        KillsFill.SetFill(Methods::ProgressBarByFill(data().Kills[zone], zones.KillRequirement()));
+        KillsFill.SetFill(Methods::ProgressToGoal(data().Kills[zone], zones.KillRequirement()));
     else
         KillsFill.SetFill(zones.IsResting() ? 0 : 1);
     PausedText.SetShown(data().paused);

@@ -94,7 +94,7 @@ private:
         LevelText.SetText(fmt::format("Level {}\n{}{}\n({} XP/s)",
                                       Notate(data().SkillLevel[skill], {.mantissaDigits = 2, .normalDigits = 0}),
                                       Notate(shards), SkillShard, Notate(shards * skilling.XPGain(color))));
-        Fill.SetFill(Methods::ProgressBarByFill(data().SkillXP[skill], skilling.XPCap(skill)));
+        Fill.SetFill(Methods::ProgressToGoal(data().SkillXP[skill], skilling.XPCap(skill)));
         Fill.SetTint(ItemColors[color]);
     }
 
@@ -151,8 +151,8 @@ void SkillingScreen::RefreshSelected(SkillId skill)
     SkillName.SetText(SkillKinds[skill].name);
     SkillName.SetColor(color);
     SkillDesc.SetText(SkillDescs[skill]);
-    SkillXP.SetText(Notate(xp) + " / " + Notate(cap));
-    SkillFill.SetFill(Methods::ProgressBarByFill(xp, cap));
+    SkillXP.SetText(Notate(xp, {.roundDown = true}) + " / " + Notate(cap));
+    SkillFill.SetFill(Methods::ProgressToGoal(xp, cap));
     SkillFill.SetTint(color.WithAlpha(0.75));
     SkillAssignButton.SetText("Assign Shards To Skill\n-" + Notate(game.skilling.ShardValue()) + SkillShard);
     SkillAssignButton.SetTint(color);

@@ -51,9 +51,10 @@ void AssemblyScreen::RefreshCharge()
     ChargeButton.SetText(
         "Manual Sample Processing Charge:\n"
         + (active ? "2x Processing + Automation: " + Methods::FormatMinutes(secondsLeft)
-                  : fmt::format("{}/{} Samples Needed!", Notate(Floor(samples), Whole), Notate(goal, Whole))));
+                  : fmt::format("{}/{} Samples Needed!", Notate(Floor(samples), {.normalDigits = 0, .roundDown = true}),
+                                Notate(goal, Whole))));
     ChargeButton.SetFill(active ? Methods::ProgressBarByFill(secondsLeft, FlasksAssembly::ChargeSeconds)
-                                : Methods::ProgressBarByFill(samples, goal));
+                                : Methods::ProgressToGoal(samples, goal));
     ChargeButton.SetAffordable(game.assembly.CanActivateCharge(), active ? Colors::Yellow : Colors::White);
 }
 

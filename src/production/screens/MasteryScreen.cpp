@@ -16,7 +16,7 @@ namespace {
 
 float XPShare(const Game& game, int item)
 {
-    return Methods::ProgressBarByFill(game.controller.data->MasteryXP[item], game.mastery.MasteryCap(item));
+    return Methods::ProgressToGoal(game.controller.data->MasteryXP[item], game.mastery.MasteryCap(item));
 }
 
 } // namespace
@@ -110,7 +110,8 @@ void MasteryScreen::RefreshSelected()
     MasteryIcon.SetPicture(ItemIcon(layer(), item));
     MasteryXPFill.SetTint(ItemColors[item]);
     MasteryXPFill.SetFill(XPShare(game, item));
-    MasteryXPText.SetText(fmt::format("{} / {} XP", Notate(data().MasteryXP[item]), Notate(mastery.MasteryCap(item))));
+    MasteryXPText.SetText(fmt::format("{} / {} XP", Notate(data().MasteryXP[item], {.roundDown = true}),
+                                      Notate(mastery.MasteryCap(item))));
     MasteryXPPerCraftText.SetText("+" + Notate(mastery.XPGain()));
     MasteryEffectText.SetText(fmt::format("{}x on:\nResearch Speed (This {}){}", Notate(mastery.MasteryEffect(item)),
                                           noun, item == ItemTier::Red ? "\n& " + EnergyTag() + " Gains" : ""));

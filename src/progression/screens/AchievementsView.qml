@@ -112,16 +112,18 @@ Page {
 
             Picture {
                 // The leaves span this much of the picture's height, from its foot, and the gold climbs over them
-                // alone: a goal that is not reached leaves the tips of the top leaves bare.
+                // alone: a goal that is not reached leaves the tips of the top leaves bare, and one not begun
+                // leaves the wreath without gold, its foot too.
                 readonly property real leavesFoot: 0.075
                 readonly property real leavesTop: 0.927
                 readonly property real share: view.screen.AchievementFill.fill
 
+                objectName: "AchievementWreath"
                 anchors.centerIn: parent
                 size: stage.side
                 picture: "mastery/wreath"
                 tint: Theme.gold
-                fill: share >= 1 ? 1 : leavesFoot + share * (leavesTop - leavesFoot)
+                fill: share >= 1 ? 1 : share > 0 ? leavesFoot + share * (leavesTop - leavesFoot) : 0
             }
 
             Picture {

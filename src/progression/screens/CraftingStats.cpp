@@ -24,7 +24,7 @@ void CraftingStats::Refresh()
     Current.SetText(Notate(data().Items[id]));
     Production.SetText(prefix + Notate(net) + "/s");
     Production.SetColor(net < 0 ? Colors::Red : Colors::Grey);
-    MasteryFill.SetFill(Methods::ProgressBarByFill(data().MasteryXP[id], game.mastery.MasteryCap(id)));
+    MasteryFill.SetFill(Methods::ProgressToGoal(data().MasteryXP[id], game.mastery.MasteryCap(id)));
     CraftButton.SetSelected(id == game.crafting.CurrentCraftingSlotID());
 }
 
