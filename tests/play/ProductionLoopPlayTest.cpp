@@ -30,6 +30,25 @@ TEST_F(ProductionLoopPlay, ANewPlayerEarnsTheFirstAcceleratorAndCraftsFaster)
     EXPECT_LT(game().crafting.CraftingTime(ItemTier::Red), craftingTime);
 }
 
+TEST_F(ProductionLoopPlay, TheFirstResearchShowsTheEnergyThatItsStartIsJudgedBy)
+{
+    Driver& player = Start("new-player");
+    globalData().Monospace = false;
+    data().Energy = 80;
+    data().PrestigeEnergy = 40;
+    player.Wait(0.1);
+    EXPECT_THAT(player.Texts(), Shows("Requirement:\n40.00/50.00"));
+    EXPECT_THAT(player.Texts(), Shows("Cannot start yet!"));
+    EXPECT_THROW(player.Tap("Start Research!"), DriverError);
+    EXPECT_FALSE(data().Researching);
+
+    data().PrestigeEnergy = 50;
+    player.Wait(0.1);
+    EXPECT_THAT(player.Texts(), Shows("Requirement:\n50.00/50.00"));
+    player.Tap("Start Research!");
+    EXPECT_TRUE(data().Researching);
+}
+
 TEST_F(ProductionLoopPlay, AnAcceleratorIsFedAtTheSlidersRateByPressHoldAndGenerator)
 {
     SavedGame save = ReadTestSave("golden-flasks");

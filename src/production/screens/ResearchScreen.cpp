@@ -95,7 +95,8 @@ void ResearchScreen::RefreshCurrent(int tier)
 void ResearchScreen::RefreshStart(int tier)
 {
     const LargeNumber cost = game.research.BaseResearchCost(tier);
-    const LargeNumber held = tier == ItemTier::Red ? data().Energy : game.research.Supply();
+    // What the start is judged by, for the first item the run's prestige energy: the Energy in hand can differ.
+    const LargeNumber held = game.research.Supply();
     const Color verdict = held >= cost ? Colors::Green : Colors::Red;
 
     CurrentRequirementText.SetText(
