@@ -423,9 +423,9 @@ private:
         return queued;
     }
 
+    /// The body keeps its place in the budget until it is answered: a worker may not reach it for a while.
     void Hand(Link& link)
     {
-        Release(link);
         link.stage = Link::Stage::Answering;
         MHD_suspend_connection(link.connection);
         workers.Post([this, &link] {
