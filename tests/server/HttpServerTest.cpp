@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
@@ -148,6 +149,35 @@ TEST(HttpServer, ABodyThatWaitsForAWorkerStaysInTheBudget)
         close(connection);
     close(beyond);
     close(other);
+}
+
+TEST(HttpServer, LargeAnswersThatAreNotReadStayInTheBudget)
+{
+    const HttpServer::Limits limits{.waitingBytesPerClient = 30 * MiB};
+    TestServer test(limits, 12 * MiB); // Far more than the sockets' buffers take.
+    test.gate.Open();
+    const auto ask = [&](const std::string& from) {
+        const int connection = Connect(test.port, from);
+        SendAll(connection, Start("GET", 0));
+        return connection;
+    };
+
+    std::vector<int> unread;
+    std::map<int, int> statuses;
+    for (int i = 0; i < 3; ++i) {
+        unread.push_back(ask("127.0.0.5"));
+        ++statuses[StatusOf(unread.back(), 2s)];
+    }
+    EXPECT_EQ(statuses, (std::map<int, int>{{200, 2}, {503, 1}})) << "two answers fit for one client";
+    unread.push_back(ask("127.0.0.6"));
+    EXPECT_EQ(StatusOf(unread.back(), 2s), 200) << "another client's fits in all";
+
+    for (const int connection : unread)
+        close(connection);
+    std::this_thread::sleep_for(200ms);
+    const int again = ask("127.0.0.5");
+    EXPECT_EQ(StatusOf(again, 2s), 200) << "the budget comes back";
+    close(again);
 }
 
 } // namespace
