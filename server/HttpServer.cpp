@@ -346,14 +346,25 @@ private:
         --open;
     }
 
-    /// When the connections near their limit, the oldest that carries no request yet makes room for the newest.
+    /// When the connections near their limit, the oldest that carries no request yet makes room for the newest. If
+    /// every one carries a request, the oldest whose request is still arriving does, with a 503: a client that trickles
+    /// its body in must not hold its place for longer than one that sends nothing.
     void MakeRoom()
     {
+        using enum Link::Stage;
         if (open < limits.connections - limits.connections / 10)
             return;
-        const auto idle = std::ranges::find_if(links, [](Link* link) { return link->stage == Link::Stage::Reading; });
-        if (idle != links.end() && *idle != links.back())
-            Close(**idle);
+        auto oldest = std::ranges::find_if(links, [](Link* link) { return link->stage == Reading; });
+        if (oldest == links.end() || *oldest == links.back())
+            oldest =
+                std::ranges::find_if(links, [](Link* link) { return link->stage == Receiving || link->stage == Late; });
+        if (oldest == links.end() || *oldest == links.back())
+            return;
+        if ((*oldest)->stage == Receiving) {
+            const std::string answer = RawAnswer(503, ErrorBody(Busy));
+            send((*oldest)->socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+        Close(**oldest);
     }
 
     std::string ClientOf(const Link& link) const

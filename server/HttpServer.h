@@ -37,8 +37,8 @@ struct HttpAnswer {
 /// libmicrohttpd reads and writes the sockets, all of them on one thread of this class, and keeps count of the
 /// connections in all and from each address. On top of it this class gives each request a deadline from its
 /// connection, answers a late one with 408, keeps the large bodies and answers that it holds within a budget, closes
-/// the oldest idle connections when there are too many, and hands each request that has arrived whole to a worker, so
-/// that neither a slow client nor a slow answer keeps anyone else waiting.
+/// the oldest idle or unfinished connections when there are too many, and hands each request that has arrived whole to
+/// a worker, so that neither a slow client nor a slow answer keeps anyone else waiting.
 class HttpServer {
 public:
     using Handler = std::function<HttpAnswer(const HttpRequest&)>;

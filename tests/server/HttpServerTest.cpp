@@ -180,5 +180,26 @@ TEST(HttpServer, LargeAnswersThatAreNotReadStayInTheBudget)
     close(again);
 }
 
+TEST(HttpServer, RequestsThatTrickleInMakeRoomForOthersNearTheLimit)
+{
+    const HttpServer::Limits limits{.connections = 40, .connectionsPerAddress = 40};
+    TestServer test(limits);
+    test.gate.Open();
+    std::vector<int> trickling;
+    for (unsigned i = 0; i < limits.connections; ++i) {
+        trickling.push_back(Connect(test.port, "127.0.0.5"));
+        SendAll(trickling.back(), Start("PUT", 1000) + "x");
+        std::this_thread::sleep_for(5ms); // Its headers are read before the next one comes.
+    }
+
+    const int normal = Connect(test.port, "127.0.0.6");
+    SendAll(normal, Start("PUT", 2) + "{}");
+    EXPECT_EQ(StatusOf(normal, 2s), 200);
+    EXPECT_EQ(StatusOf(trickling.front(), 1s), 503) << "the oldest made room";
+    close(normal);
+    for (const int connection : trickling)
+        close(connection);
+}
+
 } // namespace
 } // namespace zendrik
