@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::size_t IdBytes = 12;
 constexpr std::size_t TokenBytes = 32;
+/// Registrations that may hash their password at once, or wait to. Nothing else bounds them, and a flood of them
+/// would keep every log-in waiting its turn to hash.
+constexpr int RegistrationsAtOnce = 4;
 
 void Require(bool condition, const std::string& text)
 {
@@ -73,6 +76,14 @@ Refusal TooManyGuesses(std::chrono::seconds wait)
 Access Accounts::Register(const Credentials& credentials, const std::string& username, const std::string& client)
 {
     CheckNewAccount(credentials, username);
+    if (registering.fetch_add(1) >= RegistrationsAtOnce) {
+        --registering;
+        throw Refusal(HttpStatus::Busy, "Many accounts are being made just now. Try again in a minute.");
+    }
+    const struct Done {
+        std::atomic<int>& registering;
+        ~Done() { --registering; }
+    } done{registering};
     const std::string id = RandomHex(IdBytes);
     store.Add({.id = id,
                .title = credentials.title,

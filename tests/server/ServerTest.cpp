@@ -457,6 +457,26 @@ TEST_F(Server, AFloodOfGuessesFromManyAddressesBarelyReachesThePassword)
     EXPECT_EQ(LogIn(Details("ada"), "127.0.0.3").status, 200) << "remembered through a restart";
 }
 
+TEST_F(Server, AFloodOfRegistrationsKeepsNoOneWaitingToLogIn)
+{
+    std::vector<std::future<int>> registrations;
+    for (int i = 0; i < 100; ++i)
+        registrations.push_back(std::async(std::launch::async, [&, i] {
+            return Send("POST", "/v1/register", Details(fmt::format("new{}", i)).dump(), {}, Loopback(10 + i)).status;
+        }));
+    std::this_thread::sleep_for(100ms);
+    const auto start = Clock::now();
+    EXPECT_EQ(LogIn(Details("ada")).status, 200);
+    EXPECT_LT(Clock::now() - start, 3s) << "the owner's log-in meanwhile";
+
+    std::map<int, int> statuses;
+    for (auto& registration : registrations)
+        ++statuses[registration.get()];
+    EXPECT_GT(statuses[200], 0);
+    EXPECT_EQ(statuses[200] + statuses[503], 100);
+    EXPECT_EQ(Register(Details("late")).status, 200) << "once they are done";
+}
+
 TEST_F(Server, BodiesHeldBackAreRefusedBeyondTheirBudget)
 {
     const HttpServer::Limits bound;
