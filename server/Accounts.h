@@ -39,7 +39,7 @@ private:
     AccountStore store;
     LoginThrottle throttle;
     GuessBudget strangers;
-    std::atomic<int> registering = 0; ///< Registrations under way, each of which hashes a password.
+    std::atomic<int> strangersHashing = 0; ///< Registrations and strangers' log-ins that hash, or wait to.
 };
 
 } // namespace zendrik
