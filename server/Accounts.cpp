@@ -7,12 +7,43 @@
 #include <algorithm>
 #include <cctype>
 #include <fmt/format.h>
+#include <optional>
 
 namespace zendrik {
 namespace {
 
 constexpr std::size_t IdBytes = 12;
 constexpr std::size_t TokenBytes = 32;
+/// Hashes that new accounts and clients unknown to an account may have under way or waiting at once, from all
+/// their addresses and for all accounts together: fewer than the hashes that may run at once, so that a client that
+/// has logged in before always finds its turn at once, however many others come. Only the guesses at one account are
+/// bounded otherwise, and a guesser may make as many accounts to guess at as it likes.
+constexpr int StrangersHashingAtOnce = 2;
+
+/// A stranger's turn to hash, if there is one free.
+class StrangersTurn {
+public:
+    explicit StrangersTurn(std::atomic<int>& hashing) : hashing(hashing)
+    {
+        if (hashing.fetch_add(1) >= StrangersHashingAtOnce) {
+            --hashing;
+            taken = false;
+        }
+    }
+    ~StrangersTurn()
+    {
+        if (taken)
+            --hashing;
+    }
+    StrangersTurn(const StrangersTurn&) = delete;
+    StrangersTurn& operator=(const StrangersTurn&) = delete;
+
+    explicit operator bool() const { return taken; }
+
+private:
+    std::atomic<int>& hashing;
+    bool taken = true;
+};
 
 void Require(bool condition, const std::string& text)
 {
@@ -73,6 +104,9 @@ Refusal TooManyGuesses(std::chrono::seconds wait)
 Access Accounts::Register(const Credentials& credentials, const std::string& username, const std::string& client)
 {
     CheckNewAccount(credentials, username);
+    const StrangersTurn turn(strangersHashing);
+    if (!turn)
+        throw Refusal(HttpStatus::Busy, "Many accounts are being made just now. Try again in a minute.");
     const std::string id = RandomHex(IdBytes);
     store.Add({.id = id,
                .title = credentials.title,
@@ -92,9 +126,14 @@ Access Accounts::LogIn(const Credentials& credentials, const std::string& client
     // Both are checked before the password is hashed, so that a flood of guesses costs the server little.
     const std::string network = ClientNetwork(client);
     const bool stranger = !store.Knows(account->id, network);
+    std::optional<StrangersTurn> turn;
     if (stranger) {
         if (const auto wait = strangers.Take(account->id, now); wait.count() > 0)
             throw TooManyGuesses(wait);
+        if (!turn.emplace(strangersHashing)) {
+            strangers.Refund(account->id);
+            throw Refusal(HttpStatus::Busy, "Many log-ins are under way just now. Try again in a minute.");
+        }
     }
     if (const auto wait = throttle.Try(account->id, client, now); wait.count() > 0) {
         if (stranger)

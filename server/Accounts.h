@@ -3,6 +3,8 @@
 #include "server/AccountStore.h"
 #include "server/LoginThrottle.h"
 
+#include <atomic>
+
 namespace zendrik {
 
 struct Credentials {
@@ -37,6 +39,7 @@ private:
     AccountStore store;
     LoginThrottle throttle;
     GuessBudget strangers;
+    std::atomic<int> strangersHashing = 0; ///< Registrations and strangers' log-ins that hash, or wait to.
 };
 
 } // namespace zendrik

@@ -37,6 +37,7 @@ constexpr std::chrono::milliseconds LeastCheck = 10ms;
 constexpr std::chrono::milliseconds LongestWait = 50ms;
 /// libmicrohttpd's own memory for each connection, which holds its headers.
 constexpr std::size_t ConnectionMemory = 32 << 10;
+constexpr auto Busy = "The server is busy. Try again in a minute.";
 
 std::string ErrorBody(const std::string& text)
 {
@@ -256,7 +257,7 @@ private:
         std::list<Link*>::iterator place;
 
         HttpRequest request;
-        std::size_t reserved = 0; ///< Of the budget for bodies still arriving.
+        std::size_t reserved = 0; ///< Of the budget for large bodies and answers.
         std::optional<HttpAnswer> answer;
     };
 
@@ -345,14 +346,25 @@ private:
         --open;
     }
 
-    /// When the connections near their limit, the oldest that carries no request yet makes room for the newest.
+    /// When the connections near their limit, the oldest that carries no request yet makes room for the newest. If
+    /// every one carries a request, the oldest whose request is still arriving does, with a 503: a client that trickles
+    /// its body in must not hold its place for longer than one that sends nothing.
     void MakeRoom()
     {
+        using enum Link::Stage;
         if (open < limits.connections - limits.connections / 10)
             return;
-        const auto idle = std::ranges::find_if(links, [](Link* link) { return link->stage == Link::Stage::Reading; });
-        if (idle != links.end() && *idle != links.back())
-            Close(**idle);
+        auto oldest = std::ranges::find_if(links, [](Link* link) { return link->stage == Reading; });
+        if (oldest == links.end() || *oldest == links.back())
+            oldest =
+                std::ranges::find_if(links, [](Link* link) { return link->stage == Receiving || link->stage == Late; });
+        if (oldest == links.end() || *oldest == links.back())
+            return;
+        if ((*oldest)->stage == Receiving) {
+            const std::string answer = RawAnswer(503, ErrorBody(Busy));
+            send((*oldest)->socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+        Close(**oldest);
     }
 
     std::string ClientOf(const Link& link) const
@@ -380,19 +392,27 @@ private:
         }
         if (length > limits.bodyBytes)
             return std::pair(413, "The request is too large.");
-        if (length > limits.smallBodyBytes) {
-            std::size_t& fromClient = waitingFrom[request.client];
-            if (waiting + length > limits.waitingBytes || fromClient + length > limits.waitingBytesPerClient) {
-                if (fromClient == 0)
-                    waitingFrom.erase(request.client);
-                return std::pair(503, "The server is busy. Try again in a minute.");
-            }
-            waiting += length;
-            fromClient += length;
-            link.reserved = length;
-        }
+        if (!Reserve(link, length))
+            return std::pair(503, Busy);
         link.request.body.reserve(length);
         return std::nullopt;
+    }
+
+    /// Takes a large body's or answer's place in the budget, if there is room for it.
+    bool Reserve(Link& link, std::size_t bytes)
+    {
+        if (bytes <= limits.smallBodyBytes)
+            return true;
+        std::size_t& fromClient = waitingFrom[link.request.client];
+        if (waiting + bytes > limits.waitingBytes || fromClient + bytes > limits.waitingBytesPerClient) {
+            if (fromClient == 0)
+                waitingFrom.erase(link.request.client);
+            return false;
+        }
+        waiting += bytes;
+        fromClient += bytes;
+        link.reserved += bytes;
+        return true;
     }
 
     void Release(Link& link)
@@ -406,8 +426,15 @@ private:
         link.reserved = 0;
     }
 
-    MHD_Result Queue(Link& link, int status, const std::string& body)
+    /// A large answer waits in memory until the client has read it, so it too takes its place in the budget until
+    /// it has gone; one that finds no room is turned into a 503.
+    MHD_Result Queue(Link& link, int status, std::string body)
     {
+        Release(link);
+        if (!Reserve(link, body.size())) {
+            status = 503;
+            body = ErrorBody(Busy);
+        }
         MHD_Response* response =
             MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
         MHD_add_response_header(response, "Content-Type", "application/json");
@@ -417,15 +444,14 @@ private:
         MHD_add_response_header(response, "Connection", "close");
         const MHD_Result queued = MHD_queue_response(link.connection, status, response);
         MHD_destroy_response(response);
-        Release(link);
         link.stage = Link::Stage::Answered;
         link.deadline = Clock::now() + limits.deadline;
         return queued;
     }
 
+    /// The body keeps its place in the budget until it is answered: a worker may not reach it for a while.
     void Hand(Link& link)
     {
-        Release(link);
         link.stage = Link::Stage::Answering;
         MHD_suspend_connection(link.connection);
         workers.Post([this, &link] {
@@ -481,7 +507,7 @@ private:
                 const std::scoped_lock lock(answers);
                 answer = std::move(link.answer);
             }
-            return answer ? Queue(link, answer->status, answer->body) : MHD_YES;
+            return answer ? Queue(link, answer->status, std::move(answer->body)) : MHD_YES;
         }
         default:
             return MHD_NO;

@@ -36,9 +36,9 @@ struct HttpAnswer {
 ///
 /// libmicrohttpd reads and writes the sockets, all of them on one thread of this class, and keeps count of the
 /// connections in all and from each address. On top of it this class gives each request a deadline from its
-/// connection, answers a late one with 408, keeps the bodies still arriving within a budget, closes the oldest idle
-/// connections when there are too many, and hands each request that has arrived whole to a worker, so that neither a
-/// slow client nor a slow answer keeps anyone else waiting.
+/// connection, answers a late one with 408, keeps the large bodies and answers that it holds within a budget, closes
+/// the oldest idle or unfinished connections when there are too many, and hands each request that has arrived whole to
+/// a worker, so that neither a slow client nor a slow answer keeps anyone else waiting.
 class HttpServer {
 public:
     using Handler = std::function<HttpAnswer(const HttpRequest&)>;
@@ -49,7 +49,8 @@ public:
         std::size_t bodyBytes = 4 << 20;
         /// Bodies up to this size are always taken: the connection limit bounds them together.
         std::size_t smallBodyBytes = 16 << 10;
-        /// Larger bodies still arriving, in all and from one client; a request beyond either is refused with 503.
+        /// Larger bodies and answers held, a body from its headers until it is answered and an answer until it has gone
+        /// out, in all and for one client; a request beyond either is refused with 503, and an answer becomes one.
         std::size_t waitingBytes = 128 << 20;
         std::size_t waitingBytesPerClient = 32 << 20;
         unsigned connections = 2000;

@@ -16,6 +16,7 @@ enum class HttpStatus {
     UnsupportedEncoding = 415,
     TooManyRequests = 429,
     InternalError = 500,
+    Busy = 503,
 };
 
 /// Thrown to turn a request down. The player reads the text.

@@ -173,6 +173,8 @@ protected:
         return Send("POST", "/v1/logout", "{}", {{"Authorization", "Bearer " + access.value("token", "")}}).status;
     }
 
+    std::map<int, int> GuessWhileTheOwnerLogsIn(const std::vector<std::string>& names);
+
     std::chrono::seconds timeout = 1min;
     ServerProcess server;
     json ada = Register(Details("ada")).body;
@@ -429,32 +431,76 @@ TEST_F(Server, NoFileHoldsAPasswordOrAToken)
     EXPECT_FALSE(holds(ada["token"]));
 }
 
-TEST_F(Server, AFloodOfGuessesFromManyAddressesBarelyReachesThePassword)
+/// 600 wrong log-ins at once from 100 addresses, at the accounts of `names` in turn, while the owner of "ada" logs in
+/// from its own address; returns how many got each status.
+std::map<int, int> Server::GuessWhileTheOwnerLogsIn(const std::vector<std::string>& names)
 {
-    ASSERT_EQ(LogIn(Details("ada"), "127.0.0.3").status, 200) << "a second device of the owner's";
-    const json wrong = Details("ada", {{"password", "a guess"}});
     std::vector<std::future<std::vector<int>>> guessers;
     for (int i = 0; i < 100; ++i)
-        guessers.push_back(std::async(std::launch::async, [&, from = Loopback(10 + i)] {
+        guessers.push_back(std::async(std::launch::async, [&, i] {
             std::vector<int> statuses;
-            for (int j = 0; j < 6; ++j)
-                statuses.push_back(LogIn(wrong, from).status);
+            for (int j = 0; j < 6; ++j) {
+                const json wrong = Details(names[(i + j) % names.size()], {{"password", "a guess"}});
+                statuses.push_back(LogIn(wrong, Loopback(10 + i)).status);
+            }
             return statuses;
         }));
     std::this_thread::sleep_for(100ms);
+    const auto start = Clock::now();
     EXPECT_EQ(LogIn(Details("ada")).status, 200) << "the owner logs in meanwhile";
+    EXPECT_LT(Clock::now() - start, 3s) << "and is answered at once";
 
     std::map<int, int> statuses;
     for (auto& guesser : guessers)
         for (const int status : guesser.get())
             ++statuses[status];
-    EXPECT_LE(statuses[401], GuessBudget::Tries) << "each 401 is a password checked";
-    EXPECT_EQ(statuses[401] + statuses[429], 600);
+    EXPECT_EQ(statuses[401] + statuses[429] + statuses[503], 600);
+    return statuses;
+}
 
+TEST_F(Server, AFloodOfGuessesFromManyAddressesBarelyReachesThePassword)
+{
+    ASSERT_EQ(LogIn(Details("ada"), "127.0.0.3").status, 200) << "a second device of the owner's";
+    EXPECT_LE(GuessWhileTheOwnerLogsIn({"ada"})[401], GuessBudget::Tries) << "each 401 is a password checked";
+
+    // What is left of the strangers' tries goes too.
+    const json wrong = Details("ada", {{"password", "a guess"}});
+    for (int i = 0; i < GuessBudget::Tries && LogIn(wrong, Loopback(200 + i)).status == 401; ++i) {
+    }
     EXPECT_EQ(LogIn(Details("ada"), "127.0.0.3").status, 200) << "it has logged in before";
     EXPECT_EQ(LogIn(Details("ada"), "127.0.0.250").status, 429) << "a new address waits, password or not";
     server.Restart();
     EXPECT_EQ(LogIn(Details("ada"), "127.0.0.3").status, 200) << "remembered through a restart";
+}
+
+TEST_F(Server, GuessesAtAGuessersOwnAccountsHoldUpNoOneElse)
+{
+    std::vector<std::string> own;
+    for (int i = 0; i < 6; ++i) {
+        own.push_back(fmt::format("own{}", i));
+        ASSERT_EQ(Send("POST", "/v1/register", Details(own.back()).dump(), {}, "127.0.0.9").status, 200);
+    }
+    GuessWhileTheOwnerLogsIn(own);
+}
+
+TEST_F(Server, AFloodOfRegistrationsKeepsNoOneWaitingToLogIn)
+{
+    std::vector<std::future<int>> registrations;
+    for (int i = 0; i < 100; ++i)
+        registrations.push_back(std::async(std::launch::async, [&, i] {
+            return Send("POST", "/v1/register", Details(fmt::format("new{}", i)).dump(), {}, Loopback(10 + i)).status;
+        }));
+    std::this_thread::sleep_for(100ms);
+    const auto start = Clock::now();
+    EXPECT_EQ(LogIn(Details("ada")).status, 200);
+    EXPECT_LT(Clock::now() - start, 3s) << "the owner's log-in meanwhile";
+
+    std::map<int, int> statuses;
+    for (auto& registration : registrations)
+        ++statuses[registration.get()];
+    EXPECT_GT(statuses[200], 0);
+    EXPECT_EQ(statuses[200] + statuses[503], 100);
+    EXPECT_EQ(Register(Details("late")).status, 200) << "once they are done";
 }
 
 TEST_F(Server, BodiesHeldBackAreRefusedBeyondTheirBudget)

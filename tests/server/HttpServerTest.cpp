@@ -1,0 +1,205 @@
+#include "server/HttpServer.h"
+
+#include <arpa/inet.h>
+#include <charconv>
+#include <condition_variable>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <map>
+#include <mutex>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace zendrik {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t KiB = 1 << 10;
+constexpr std::size_t MiB = 1 << 20;
+
+/// Holds every request in its handler until it is opened.
+class Gate {
+public:
+    void Pass()
+    {
+        std::unique_lock lock(mutex);
+        opened.wait(lock, [this] { return open; });
+    }
+
+    void Open()
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            open = true;
+        }
+        opened.notify_all();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+};
+
+/// A server on loopback whose handler answers each request with `answerBytes` bytes once `gate` lets it.
+struct TestServer {
+    explicit TestServer(HttpServer::Limits limits, std::size_t answerBytes = 2)
+        : server(
+            [this, answerBytes](const HttpRequest&) {
+                gate.Pass();
+                return HttpAnswer{200, answerBytes <= 2 ? "{}" : std::string(answerBytes, ' ')};
+            },
+            limits)
+    {
+        const std::string url = server.Listen("127.0.0.1", 0);
+        std::from_chars(url.data() + url.rfind(':') + 1, url.data() + url.size(), port);
+    }
+
+    ~TestServer()
+    {
+        gate.Open();
+        server.Stop();
+    }
+
+    Gate gate;
+    HttpServer server;
+    int port = 0;
+};
+
+/// A connection from one of the loopback addresses, whose own buffer for what arrives is small.
+int Connect(int port, const std::string& from)
+{
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    const int small = 4096;
+    setsockopt(connection, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    sockaddr_in local{.sin_family = AF_INET};
+    inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (bind(connection, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0
+        || connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        ADD_FAILURE() << "cannot connect from " << from;
+    return connection;
+}
+
+std::string Start(const std::string& method, std::size_t bodyBytes)
+{
+    return fmt::format("{} /call HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n", method, bodyBytes);
+}
+
+void SendAll(int connection, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t sent = send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0)
+            return;
+        bytes.remove_prefix(sent);
+    }
+}
+
+/// The status that the server has begun to answer with within `patience`, or 0.
+int StatusOf(int connection, Clock::duration patience)
+{
+    std::string answer;
+    const auto end = Clock::now() + patience;
+    for (pollfd polled{.fd = connection, .events = POLLIN}; answer.size() < 12 && Clock::now() < end;) {
+        if (poll(&polled, 1, 10) != 1)
+            continue;
+        char buffer[12];
+        const ssize_t received = recv(connection, buffer, sizeof buffer - answer.size(), 0);
+        if (received <= 0)
+            break;
+        answer.append(buffer, received);
+    }
+    int status = 0;
+    if (answer.starts_with("HTTP/1.1 "))
+        std::from_chars(answer.data() + 9, answer.data() + 12, status);
+    return status;
+}
+
+TEST(HttpServer, ABodyThatWaitsForAWorkerStaysInTheBudget)
+{
+    const HttpServer::Limits limits{
+        .bodyBytes = 256 * KiB, .waitingBytes = 4 * MiB, .waitingBytesPerClient = 1 * MiB, .workers = 1};
+    TestServer test(limits);
+    const std::string body(limits.bodyBytes, 'x');
+    const std::size_t fit = limits.waitingBytesPerClient / limits.bodyBytes;
+
+    std::vector<int> waiting;
+    for (std::size_t i = 0; i < fit; ++i) {
+        waiting.push_back(Connect(test.port, "127.0.0.5"));
+        SendAll(waiting.back(), Start("PUT", body.size()) + body);
+    }
+    std::this_thread::sleep_for(200ms); // They have all arrived, and wait for the one worker.
+    const int beyond = Connect(test.port, "127.0.0.5");
+    SendAll(beyond, Start("PUT", body.size()));
+    EXPECT_EQ(StatusOf(beyond, 2s), 503) << "the bodies that wait are still held";
+    const int other = Connect(test.port, "127.0.0.6");
+    SendAll(other, Start("PUT", body.size()) + body);
+
+    test.gate.Open();
+    for (const int connection : waiting)
+        EXPECT_EQ(StatusOf(connection, 5s), 200);
+    EXPECT_EQ(StatusOf(other, 5s), 200) << "another client's body fits in all";
+    for (const int connection : waiting)
+        close(connection);
+    close(beyond);
+    close(other);
+}
+
+TEST(HttpServer, LargeAnswersThatAreNotReadStayInTheBudget)
+{
+    const HttpServer::Limits limits{.waitingBytesPerClient = 30 * MiB};
+    TestServer test(limits, 12 * MiB); // Far more than the sockets' buffers take.
+    test.gate.Open();
+    const auto ask = [&](const std::string& from) {
+        const int connection = Connect(test.port, from);
+        SendAll(connection, Start("GET", 0));
+        return connection;
+    };
+
+    std::vector<int> unread;
+    std::map<int, int> statuses;
+    for (int i = 0; i < 3; ++i) {
+        unread.push_back(ask("127.0.0.5"));
+        ++statuses[StatusOf(unread.back(), 2s)];
+    }
+    EXPECT_EQ(statuses, (std::map<int, int>{{200, 2}, {503, 1}})) << "two answers fit for one client";
+    unread.push_back(ask("127.0.0.6"));
+    EXPECT_EQ(StatusOf(unread.back(), 2s), 200) << "another client's fits in all";
+
+    for (const int connection : unread)
+        close(connection);
+    std::this_thread::sleep_for(200ms);
+    const int again = ask("127.0.0.5");
+    EXPECT_EQ(StatusOf(again, 2s), 200) << "the budget comes back";
+    close(again);
+}
+
+TEST(HttpServer, RequestsThatTrickleInMakeRoomForOthersNearTheLimit)
+{
+    const HttpServer::Limits limits{.connections = 40, .connectionsPerAddress = 40};
+    TestServer test(limits);
+    test.gate.Open();
+    std::vector<int> trickling;
+    for (unsigned i = 0; i < limits.connections; ++i) {
+        trickling.push_back(Connect(test.port, "127.0.0.5"));
+        SendAll(trickling.back(), Start("PUT", 1000) + "x");
+        std::this_thread::sleep_for(5ms); // Its headers are read before the next one comes.
+    }
+
+    const int normal = Connect(test.port, "127.0.0.6");
+    SendAll(normal, Start("PUT", 2) + "{}");
+    EXPECT_EQ(StatusOf(normal, 2s), 200);
+    EXPECT_EQ(StatusOf(trickling.front(), 1s), 503) << "the oldest made room";
+    close(normal);
+    for (const int connection : trickling)
+        close(connection);
+}
+
+} // namespace
+} // namespace zendrik
