@@ -340,9 +340,10 @@ TEST_F(Server, AStrangerCannotLockTheOwnerOut)
     const json wrong = Details("ada", {{"password", "a guess"}});
     for (int i = 0; i < 6; ++i)
         LogIn(wrong, "127.0.0.2");
+    // The stranger's wait is a few seconds, so it is asked of before the owner's log-in spends one on its hash.
     EXPECT_EQ(LogIn(wrong, "127.0.0.2").status, 429);
+    EXPECT_EQ(LogIn(Details("ada"), "127.0.0.2").status, 429) << "the stranger waits, password or not";
     EXPECT_EQ(LogIn(Details("ada")).status, 200);
-    EXPECT_EQ(LogIn(Details("ada"), "127.0.0.2").status, 429) << "the stranger still waits, password or not";
 }
 
 TEST(ServerBehindAProxy, CountsTheGuessesOfEachClientApart)
