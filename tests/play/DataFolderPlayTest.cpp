@@ -45,10 +45,11 @@ using Preparation = std::function<void()>;
 class GameProcess {
 public:
     GameProcess(const QString& program, const QString& dataFolder, const QString& cacheFolder,
-                const Preparation& preparation = {}, const QStringList& arguments = {})
+                const Preparation& preparation = {}, const QStringList& arguments = {}, const QString& display = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("QT_QPA_PLATFORM", display.isEmpty() ? "offscreen" : "xcb");
+        environment.insert("DISPLAY", display);
         environment.insert("XDG_CACHE_HOME", cacheFolder);
         process.setProcessEnvironment(environment);
         if (preparation)
@@ -216,6 +217,29 @@ TEST_F(DataFolderPlay, ASignalToEndSavesThePlayBeforeItAndEndsTheGame)
         EXPECT_EQ(outcome.status, 0) << outcome.errors;
         EXPECT_GT(SavedPlayer(data.toStdString()).Shared.Playtime, 1);
     }
+}
+
+TEST_F(DataFolderPlay, ADisplayThatGoesAwayAsAtALogOutSavesThePlayBeforeTheGameEnds)
+{
+    QProcess display;
+    display.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
+    if (!display.waitForStarted())
+        GTEST_SKIP() << "no virtual display to take away";
+    for (int tries = 0; !display.canReadLine() && tries < 20; ++tries)
+        display.waitForReadyRead(500);
+    const QString number = QString::fromUtf8(display.readLine()).trimmed();
+    ASSERT_FALSE(number.isEmpty());
+    WriteSaveFiles(ReadTestSave("new-player"), data.toStdString());
+    GameProcess running(game, data, cache, {}, {"--scene", "SampleScene"}, ":" + number);
+    ASSERT_TRUE(running.process.waitForStarted());
+    QThread::sleep(5); // Well short of the first autosave, after ten seconds of play.
+
+    display.terminate();
+    display.waitForFinished();
+    const Outcome outcome = running.Finish();
+    EXPECT_TRUE(outcome.ended) << outcome.errors;
+    EXPECT_THAT(outcome.errors, HasSubstr("X11 connection broke"));
+    EXPECT_GT(SavedPlayer(data.toStdString()).Shared.Playtime, 1);
 }
 
 TEST_F(DataFolderPlay, AFolderMadeAgainUnderARunningGameAndTakenByASecondCopyIsNotWrittenOverByTheFirst)
