@@ -285,12 +285,19 @@ TEST_F(DataFolderPlay, AFolderOfAnotherUserIsRefusedAndNothingIsWrittenInIt)
     }
 }
 
-TEST_F(DataFolderPlay, AGameThatCannotLockItsFolderSaysSo)
+TEST_F(DataFolderPlay, AFolderThatCannotBeLockedItselfIsLockedByAFileInIt)
 {
-    // A folder that its owner may write but not read, as root never finds one: the lock needs a descriptor of it.
+    // A folder that its owner may write but not read, as root never finds one: the lock on the folder itself needs a
+    // descriptor of it, as it needs one open for writing on NFS.
     constexpr uid_t Player = 65534;
     const bool root = geteuid() == 0;
     fs::create_directory(data.toStdString());
+    const fs::path lockFile = data.toStdString() + "/Zendrik.lock";
+    if (root) {
+        // Left by a copy that root ran, and unreadable to the player: it is replaced.
+        std::ofstream(lockFile).flush();
+        fs::permissions(lockFile, fs::perms::none);
+    }
     fs::permissions(data.toStdString(), fs::perms::owner_write | fs::perms::owner_exec);
     if (root) {
         fs::permissions(folder.path().toStdString(), fs::perms::owner_all | fs::perms::others_exec);
@@ -302,12 +309,17 @@ TEST_F(DataFolderPlay, AGameThatCannotLockItsFolderSaysSo)
         if (root && (setgroups(0, nullptr) != 0 || setgid(Player) != 0 || setuid(Player) != 0))
             _exit(EXIT_FAILURE);
     };
-    GameProcess player(drive, data, cache, asPlayer);
-    ASSERT_THAT(player.Ask("play"), HasSubstr(R"("ok":true)"));
-    EXPECT_THAT(player.Ask("texts"), AllOf(HasSubstr("Could not open " + data.toStdString()),
-                                           HasSubstr("Another copy of Zendrik started on this data folder")));
-    ASSERT_THAT(player.Ask("wait 11"), HasSubstr(R"("ok":true)"));
-    const Outcome outcome = player.Finish();
+    GameProcess first(drive, data, cache, asPlayer);
+    ASSERT_THAT(first.Ask("play"), HasSubstr(R"("ok":true)"));
+    EXPECT_THAT(first.Ask("texts"), Not(HasSubstr("Another copy of Zendrik started on this data folder")));
+
+    const Outcome second = GameProcess(drive, data, cache, asPlayer).Finish("play\n");
+    EXPECT_NE(second.status, 0);
+    EXPECT_THAT(second.errors, AllOf(HasSubstr("already running"), HasSubstr(data.toStdString())));
+    EXPECT_THAT(second.replies, Not(HasSubstr("ok")));
+
+    ASSERT_THAT(first.Ask("wait 11"), HasSubstr(R"("ok":true)"));
+    const Outcome outcome = first.Finish();
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_THAT(outcome.errors, Not(HasSubstr("Failed to save")));
 }
