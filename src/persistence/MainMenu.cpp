@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace zendrik {
 namespace {
@@ -31,17 +33,23 @@ enum class BackupFile {
     Other,     ///< A row when it reads, if it is among the newest.
 };
 
-BackupFile KindOf(const std::string& name)
+/// The kind of a file of the backup folder and, for one of the game's own, its number.
+std::pair<BackupFile, int> KindAndNumberOf(const std::string& name)
 {
     const std::string path = BackUpPath + name;
     for (int number = 0; number < MaxBackups; ++number) {
         const std::string backup = BackUpDataPath(number);
         if (path == backup)
-            return BackupFile::Own;
+            return {BackupFile::Own, number};
         if (path == Temporary(backup) || path == Previous(backup))
-            return BackupFile::Companion;
+            return {BackupFile::Companion, number};
     }
-    return BackupFile::Other;
+    return {BackupFile::Other, 0};
+}
+
+BackupFile KindOf(const std::string& name)
+{
+    return KindAndNumberOf(name).first;
 }
 
 bool IsStray(std::string_view name)
@@ -55,6 +63,25 @@ bool IsStray(std::string_view name)
 bool WrittenEarlier(const FileInfo& a, const FileInfo& b)
 {
     return std::tuple(a.written, a.name.size(), a.name) < std::tuple(b.written, b.name.size(), b.name);
+}
+
+/// Oldest first. The game numbers its own backups in the order it writes them, and that order holds even where the
+/// times of the files do not: a clock set back, or a copy of the folder that gave every file the time of the copy.
+/// The other files take the places that their times give them.
+void SortByWriting(std::vector<FileInfo>& files)
+{
+    std::ranges::sort(files, WrittenEarlier);
+    std::vector<std::size_t> places;
+    std::vector<FileInfo> own;
+    for (std::size_t place = 0; place < files.size(); ++place) {
+        if (KindOf(files[place].name) == BackupFile::Own) {
+            places.push_back(place);
+            own.push_back(files[place]);
+        }
+    }
+    std::ranges::sort(own, {}, [](const FileInfo& file) { return KindAndNumberOf(file.name).second; });
+    for (std::size_t index = 0; index < own.size(); ++index)
+        files[places[index]] = std::move(own[index]);
 }
 
 } // namespace
@@ -129,7 +156,7 @@ void MainMenu::LoadLocalBackup()
     } catch (const FileError& error) {
         InitializeError(std::string("The backups could not be listed. ") + error.what());
     }
-    std::ranges::sort(files, WrittenEarlier);
+    SortByWriting(files);
 
     // A file that does not read is a row only when it is one of the game's backups, so none pushes a backup out.
     const auto isOther = [](const FileInfo& file) { return KindOf(file.name) == BackupFile::Other; };

@@ -188,7 +188,7 @@ TEST_F(MainMenuTest, OldSplitFilesGoOnlyOnceTheMergedSaveIsOnDisk)
 
 TEST_F(MainMenuTest, BackupsAreListedInOrderAndOnlySoundOnesPlay)
 {
-    files.Put(BackUpDataPath(20), "damaged");
+    files.Put(BackUpDataPath(8), "damaged");
     fakes.clock.Advance(60);
     files.Put(BackUpDataPath(10), SaveWith(10));
     files.Put(BackUpDataPath(9), SaveWith(9));
@@ -220,6 +220,30 @@ TEST_F(MainMenuTest, BackupsAreListedByWhenEachWasWrittenWhoeverReadThem)
         listed.push_back(backup.record.Flasks.GoldenItems);
     EXPECT_THAT(listed, ElementsAre(1, 2, 3));
     EXPECT_EQ(menu.BackupSaves.back().age, 60);
+}
+
+TEST_F(MainMenuTest, TheGamesOwnBackupsAreListedInTheOrderItWroteThemWhateverTheTimesOfTheirFiles)
+{
+    // Seconds after the first write at which each file seems written: the clock was set back before the newest, or a
+    // copy of the folder gave each file the moment it was copied, in the order the folder lists them. A file of
+    // another program keeps the place that its time gives it.
+    for (const std::vector<double>& times : {std::vector<double>{60, 120, 30}, {0.002, 0, 0.001}}) {
+        SCOPED_TRACE(times.front());
+        files.files.clear();
+        const DateTime first = fakes.clock.Now();
+        for (int number = 0; number < 3; ++number) {
+            files.Put(BackUpDataPath(number), SaveWith(number + 1));
+            files.files.at(BackUpDataPath(number)).written = first + times[static_cast<std::size_t>(number)];
+        }
+        files.Put(BackUpPath + std::string("copied.txt"), SaveWith(9));
+        files.files.at(BackUpPath + std::string("copied.txt")).written = first + 90;
+        MainMenu& menu = Open();
+
+        std::vector<LargeNumber> listed;
+        for (const BackupSave& backup : menu.BackupSaves)
+            listed.push_back(backup.record.Flasks.GoldenItems);
+        EXPECT_THAT(listed, times.front() > 1 ? ElementsAre(1, 2, 9, 3) : ElementsAre(1, 2, 3, 9));
+    }
 }
 
 TEST_F(MainMenuTest, OtherFilesAmongTheBackupsNeverPushOneOut)

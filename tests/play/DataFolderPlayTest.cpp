@@ -45,10 +45,11 @@ using Preparation = std::function<void()>;
 class GameProcess {
 public:
     GameProcess(const QString& program, const QString& dataFolder, const QString& cacheFolder,
-                const Preparation& preparation = {}, const QStringList& arguments = {})
+                const Preparation& preparation = {}, const QStringList& arguments = {}, const QString& display = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("QT_QPA_PLATFORM", display.isEmpty() ? "offscreen" : "xcb");
+        environment.insert("DISPLAY", display);
         environment.insert("XDG_CACHE_HOME", cacheFolder);
         process.setProcessEnvironment(environment);
         if (preparation)
@@ -218,6 +219,29 @@ TEST_F(DataFolderPlay, ASignalToEndSavesThePlayBeforeItAndEndsTheGame)
     }
 }
 
+TEST_F(DataFolderPlay, ADisplayThatGoesAwayAsAtALogOutSavesThePlayBeforeTheGameEnds)
+{
+    QProcess display;
+    display.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
+    if (!display.waitForStarted())
+        GTEST_SKIP() << "no virtual display to take away";
+    for (int tries = 0; !display.canReadLine() && tries < 20; ++tries)
+        display.waitForReadyRead(500);
+    const QString number = QString::fromUtf8(display.readLine()).trimmed();
+    ASSERT_FALSE(number.isEmpty());
+    WriteSaveFiles(ReadTestSave("new-player"), data.toStdString());
+    GameProcess running(game, data, cache, {}, {"--scene", "SampleScene"}, ":" + number);
+    ASSERT_TRUE(running.process.waitForStarted());
+    QThread::sleep(5); // Well short of the first autosave, after ten seconds of play.
+
+    display.terminate();
+    display.waitForFinished();
+    const Outcome outcome = running.Finish();
+    EXPECT_TRUE(outcome.ended) << outcome.errors;
+    EXPECT_THAT(outcome.errors, HasSubstr("X11 connection broke"));
+    EXPECT_GT(SavedPlayer(data.toStdString()).Shared.Playtime, 1);
+}
+
 TEST_F(DataFolderPlay, AFolderMadeAgainUnderARunningGameAndTakenByASecondCopyIsNotWrittenOverByTheFirst)
 {
     GameProcess first(drive, data, cache);
@@ -261,12 +285,19 @@ TEST_F(DataFolderPlay, AFolderOfAnotherUserIsRefusedAndNothingIsWrittenInIt)
     }
 }
 
-TEST_F(DataFolderPlay, AGameThatCannotLockItsFolderSaysSo)
+TEST_F(DataFolderPlay, AFolderThatCannotBeLockedItselfIsLockedByAFileInIt)
 {
-    // A folder that its owner may write but not read, as root never finds one: the lock needs a descriptor of it.
+    // A folder that its owner may write but not read, as root never finds one: the lock on the folder itself needs a
+    // descriptor of it, as it needs one open for writing on NFS.
     constexpr uid_t Player = 65534;
     const bool root = geteuid() == 0;
     fs::create_directory(data.toStdString());
+    const fs::path lockFile = data.toStdString() + "/Zendrik.lock";
+    if (root) {
+        // Left by a copy that root ran, and unreadable to the player: it is replaced.
+        std::ofstream(lockFile).flush();
+        fs::permissions(lockFile, fs::perms::none);
+    }
     fs::permissions(data.toStdString(), fs::perms::owner_write | fs::perms::owner_exec);
     if (root) {
         fs::permissions(folder.path().toStdString(), fs::perms::owner_all | fs::perms::others_exec);
@@ -278,12 +309,17 @@ TEST_F(DataFolderPlay, AGameThatCannotLockItsFolderSaysSo)
         if (root && (setgroups(0, nullptr) != 0 || setgid(Player) != 0 || setuid(Player) != 0))
             _exit(EXIT_FAILURE);
     };
-    GameProcess player(drive, data, cache, asPlayer);
-    ASSERT_THAT(player.Ask("play"), HasSubstr(R"("ok":true)"));
-    EXPECT_THAT(player.Ask("texts"), AllOf(HasSubstr("Could not open " + data.toStdString()),
-                                           HasSubstr("Another copy of Zendrik started on this data folder")));
-    ASSERT_THAT(player.Ask("wait 11"), HasSubstr(R"("ok":true)"));
-    const Outcome outcome = player.Finish();
+    GameProcess first(drive, data, cache, asPlayer);
+    ASSERT_THAT(first.Ask("play"), HasSubstr(R"("ok":true)"));
+    EXPECT_THAT(first.Ask("texts"), Not(HasSubstr("Another copy of Zendrik started on this data folder")));
+
+    const Outcome second = GameProcess(drive, data, cache, asPlayer).Finish("play\n");
+    EXPECT_NE(second.status, 0);
+    EXPECT_THAT(second.errors, AllOf(HasSubstr("already running"), HasSubstr(data.toStdString())));
+    EXPECT_THAT(second.replies, Not(HasSubstr("ok")));
+
+    ASSERT_THAT(first.Ask("wait 11"), HasSubstr(R"("ok":true)"));
+    const Outcome outcome = first.Finish();
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_THAT(outcome.errors, Not(HasSubstr("Failed to save")));
 }

@@ -2,13 +2,17 @@
 
 #include "app/Application.h"
 #include "kit/Widgets.h"
+#include "persistence/SaveSystem.h"
 
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <stdexcept>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace zendrik {
 namespace {
@@ -35,10 +39,33 @@ int ReadEnd()
     return requestPipe[0];
 }
 
+/// The game that an `exit` from the main loop would end, while one runs.
+Application* running = nullptr;
+std::thread::id mainThread;
+
+void SaveBeforeExit()
+{
+    Application* app = std::exchange(running, nullptr);
+    // On another thread the main loop may be using the game at this moment.
+    if (!app || std::this_thread::get_id() != mainThread)
+        return;
+    // Only the file writes are waited for: the cloud's replies would need the main loop, which ends the program again
+    // once the display has gone.
+    RunGuarded([app] {
+        app->QuitBySystem();
+        app->saveSystem->WaitForWrites();
+    });
+}
+
 } // namespace
 
 StopSignals::StopSignals(Application& app) : app(app), notifier(ReadEnd(), QSocketNotifier::Read)
 {
+    static const bool registered = std::atexit(SaveBeforeExit) == 0;
+    if (registered) {
+        running = &app;
+        mainThread = std::this_thread::get_id();
+    }
     QObject::connect(&notifier, &QSocketNotifier::activated, [this] { Answer(); });
     struct sigaction action {};
     action.sa_handler = Note;
@@ -47,6 +74,11 @@ StopSignals::StopSignals(Application& app) : app(app), notifier(ReadEnd(), QSock
     action.sa_flags = SA_RESTART;
     for (const int request : Requests)
         sigaction(request, &action, nullptr);
+}
+
+StopSignals::~StopSignals()
+{
+    running = nullptr;
 }
 
 void StopSignals::Answer()

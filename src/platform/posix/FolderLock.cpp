@@ -35,21 +35,34 @@ bool IsSameFolder(const struct stat& one, const struct stat& other)
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-/// The folder's descriptor under the lock, or why there is none.
+/// Where the folder itself cannot be locked, a file in it is: a file system that locks only what is open for writing,
+/// as NFS does, or a folder that its owner may not read.
+constexpr const char* LockFileName = "Zendrik.lock";
+
+/// The folder's descriptor, or that of the file in it, under the lock, or why there is none.
 struct Taken {
     enum class Outcome { Held, InUse, NotOwned, Unavailable };
 
     Outcome outcome = Outcome::Unavailable;
     int descriptor = -1;
+    int lockFile = -1;
     struct stat status {};
+    struct stat fileStatus {};
     /// The folder that is not the player's, or what kept the lock away.
     std::string reason;
 };
 
-Taken Refusal(Taken::Outcome outcome, std::string reason, int descriptor = -1)
+void CloseAll(const Taken& taken)
 {
-    if (descriptor >= 0)
-        close(descriptor);
+    for (const int descriptor : {taken.descriptor, taken.lockFile}) {
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+}
+
+Taken Refusal(Taken::Outcome outcome, std::string reason, const Taken& held = {})
+{
+    CloseAll(held);
     return {.outcome = outcome, .reason = std::move(reason)};
 }
 
@@ -64,6 +77,45 @@ bool IsAnotherUsers(int folder, const char* name)
     return false;
 }
 
+/// 0, or why the lock was not taken at once.
+int LockAtOnce(int descriptor)
+{
+    int locked = 0;
+    do
+        locked = flock(descriptor, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    return locked == 0 ? 0 : errno;
+}
+
+std::string LockFilePath(const std::string& folder)
+{
+    return (std::filesystem::path(folder) / LockFileName).string();
+}
+
+/// Locks the file of the folder that stands in for it, into `taken`; 0, or why not. A lock file that cannot be opened,
+/// as one that root left or that was made unreadable, is replaced: the folder is the player's.
+int LockFileIn(const std::string& folder, Taken& taken)
+{
+    const std::string path = LockFilePath(folder);
+    constexpr int Flags = O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int descriptor = open(path.c_str(), Flags, 0600);
+    if (descriptor < 0 && (errno == EACCES || errno == EPERM) && unlink(path.c_str()) == 0)
+        descriptor = open(path.c_str(), Flags, 0600);
+    if (descriptor < 0)
+        return errno;
+    if (const int error = LockAtOnce(descriptor); error != 0) {
+        close(descriptor);
+        return error;
+    }
+    if (fstat(descriptor, &taken.fileStatus) != 0) {
+        const int error = errno;
+        close(descriptor);
+        return error;
+    }
+    taken.lockFile = descriptor;
+    return 0;
+}
+
 Taken Take(const std::string& folder, const std::vector<std::string>& ownFolders)
 {
     using Outcome = Taken::Outcome;
@@ -75,33 +127,46 @@ Taken Take(const std::string& folder, const std::vector<std::string>& ownFolders
         } catch (const FileError& error) {
             return Refusal(Outcome::Unavailable, error.what());
         }
-        const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (descriptor < 0)
+        Taken taken{.outcome = Outcome::Held};
+        taken.descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (taken.descriptor < 0 && errno != EACCES)
             return Refusal(Outcome::Unavailable, fmt::format("Could not open {}: {}", folder, Reason(errno)));
-        Taken taken{.outcome = Outcome::Held, .descriptor = descriptor};
-        if (fstat(descriptor, &taken.status) != 0)
-            return Refusal(Outcome::Unavailable, fmt::format("Could not open {}: {}", folder, Reason(errno)),
-                           descriptor);
-        if (IsAnotherUsers(descriptor, "."))
-            return Refusal(Outcome::NotOwned, folder, descriptor);
-        int locked = 0;
-        do
-            locked = flock(descriptor, LOCK_EX | LOCK_NB);
-        while (locked != 0 && errno == EINTR);
-        if (locked != 0 && errno == EWOULDBLOCK)
-            return Refusal(Outcome::InUse, folder, descriptor);
-        if (locked != 0)
-            return Refusal(Outcome::Unavailable, fmt::format("Could not lock {}: {}", folder, Reason(errno)),
-                           descriptor);
+        // An unreadable folder is looked at by its name.
+        const int at = taken.descriptor >= 0 ? taken.descriptor : AT_FDCWD;
+        const std::string self = taken.descriptor >= 0 ? std::string(".") : folder;
+        const auto within = [&, byName = taken.descriptor < 0](const std::string& name) {
+            return byName ? (std::filesystem::path(folder) / name).string() : name;
+        };
+        if (fstatat(at, self.c_str(), &taken.status, 0) != 0)
+            return Refusal(Outcome::Unavailable, fmt::format("Could not open {}: {}", folder, Reason(errno)), taken);
+        if (IsAnotherUsers(at, self.c_str()))
+            return Refusal(Outcome::NotOwned, folder, taken);
+
+        int error = taken.descriptor >= 0 ? LockAtOnce(taken.descriptor) : EACCES;
+        if (error != 0 && error != EWOULDBLOCK) {
+            const int folderError = error;
+            error = LockFileIn(folder, taken);
+            if (error != 0 && error != EWOULDBLOCK)
+                return Refusal(Outcome::Unavailable,
+                               fmt::format("Could not lock {}: {}, nor a file in it: {}", folder, Reason(folderError),
+                                           Reason(error)),
+                               taken);
+        }
+        if (error == EWOULDBLOCK)
+            return Refusal(Outcome::InUse, folder, taken);
+
         struct stat now {};
         if (stat(folder.c_str(), &now) != 0 || !IsSameFolder(now, taken.status)) {
-            close(descriptor);
+            CloseAll(taken);
             continue;
         }
         for (const std::string& name : ownFolders) {
-            if (IsAnotherUsers(descriptor, name.c_str()))
-                return Refusal(Outcome::NotOwned, (std::filesystem::path(folder) / name).string(), descriptor);
+            if (IsAnotherUsers(at, within(name).c_str()))
+                return Refusal(Outcome::NotOwned, (std::filesystem::path(folder) / name).string(), taken);
         }
+        // The lock file holds the lock; the folder's descriptor, which holds none, has done its part.
+        if (taken.lockFile >= 0 && taken.descriptor >= 0)
+            close(std::exchange(taken.descriptor, -1));
         return taken;
     }
     return Refusal(Outcome::Unavailable, fmt::format("{} was removed or replaced as often as it was locked", folder));
@@ -150,17 +215,44 @@ FolderLock::FolderLock(const std::string& folder, std::vector<std::string> ownFo
         problem = Unprotected(taken.reason);
         return;
     case Taken::Outcome::Held:
-        descriptor = taken.descriptor;
-        device = taken.status.st_dev;
-        inode = taken.status.st_ino;
+        Keep(taken.descriptor, taken.lockFile, taken.status, taken.fileStatus);
         return;
     }
 }
 
 FolderLock::~FolderLock()
 {
-    if (descriptor >= 0)
-        close(descriptor);
+    Release();
+}
+
+void FolderLock::Keep(int folderDescriptor, int fileDescriptor, const struct stat& folderStatus,
+                      const struct stat& fileStatus)
+{
+    Release();
+    descriptor = folderDescriptor;
+    lockFile = fileDescriptor;
+    device = folderStatus.st_dev;
+    inode = folderStatus.st_ino;
+    fileDevice = fileStatus.st_dev;
+    fileInode = fileStatus.st_ino;
+}
+
+void FolderLock::Release()
+{
+    for (int* held : {&descriptor, &lockFile}) {
+        if (*held >= 0)
+            close(std::exchange(*held, -1));
+    }
+}
+
+bool FolderLock::StillHeld() const
+{
+    struct stat now {};
+    if ((descriptor < 0 && lockFile < 0) || stat(folder.c_str(), &now) != 0 || now.st_dev != device
+        || now.st_ino != inode)
+        return false;
+    return lockFile < 0
+           || (stat(LockFilePath(folder).c_str(), &now) == 0 && now.st_dev == fileDevice && now.st_ino == fileInode);
 }
 
 std::string FolderLock::Problem() const
@@ -174,24 +266,21 @@ void FolderLock::Confirm()
     const std::lock_guard hold(mutex);
     if (!lost.empty())
         throw FileError(lost);
-    struct stat now {};
-    if (descriptor >= 0 && stat(folder.c_str(), &now) == 0 && now.st_dev == device && now.st_ino == inode)
+    if (StillHeld())
         return;
 
+    const bool held = descriptor >= 0 || lockFile >= 0;
     Taken taken = Take(folder, ownFolders);
     switch (taken.outcome) {
     case Taken::Outcome::Held:
-        if (descriptor >= 0)
-            close(descriptor);
-        descriptor = taken.descriptor;
-        device = taken.status.st_dev;
-        inode = taken.status.st_ino;
+        Keep(taken.descriptor, taken.lockFile, taken.status, taken.fileStatus);
         problem.clear();
         return;
     case Taken::Outcome::Unavailable:
         // As at the start: the player has been told, and the game goes on without the lock.
-        if (descriptor < 0)
+        if (!held)
             return;
+        Release();
         lost = fmt::format("The data folder {} was replaced while the game ran, and could not be locked again: "
                            "nothing more is written there. {}",
                            folder, taken.reason);

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <vector>
 
@@ -34,7 +35,9 @@ public:
 };
 
 /// Keeps a data folder to this process until it ends, however it ends: the kernel holds the lock on the folder
-/// itself, which no file in it can take away, and lets it go with the process.
+/// itself, which no file in it can take away, and lets it go with the process. Where the folder cannot be locked
+/// itself (NFS locks only what is open for writing, and a folder may be unreadable to its owner), a lock file in it
+/// stands in, taken anew when it is removed and replaced when it cannot be opened.
 class FolderLock {
 public:
     /// Makes the folder, for its owner only, where it is missing. Throws `FolderInUse` while another process holds
@@ -55,12 +58,23 @@ public:
     void Confirm();
 
 private:
+    /// Holds the lock on the folder, or on its lock file, as `folderStatus` and `fileStatus` say they are now.
+    void Keep(int folderDescriptor, int fileDescriptor, const struct stat& folderStatus, const struct stat& fileStatus);
+    void Release();
+    /// The folder's path leads to the folder that is locked, and a lock file that stands in for it is still its own.
+    bool StillHeld() const;
+
     const std::string folder;
     const std::vector<std::string> ownFolders;
     mutable std::mutex mutex;
+    /// The folder's, while the folder itself is locked.
     int descriptor = -1;
+    /// The lock file's, where the folder cannot be locked itself.
+    int lockFile = -1;
     dev_t device = 0;
     ino_t inode = 0;
+    dev_t fileDevice = 0;
+    ino_t fileInode = 0;
     std::string problem;
     std::string lost;
 };

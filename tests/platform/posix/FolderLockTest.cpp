@@ -129,11 +129,13 @@ TEST_F(FolderLocks, WithoutAnyLockTheGameSaysWhyAndStillWrites)
     EXPECT_THAT(underAFile.Problem(), AllOf(HasSubstr((base / "file").string()), HasSubstr("Another copy")));
 
     if (geteuid() != 0) { // Only an owner who is not root can shut itself out of its folder.
+        // It cannot be locked itself, and a file in it stands in.
         fs::create_directory(data);
         fs::permissions(data, fs::perms::owner_write | fs::perms::owner_exec);
         FolderLock unreadable(data);
         PosixFileSystem files(data, &unreadable);
-        EXPECT_THAT(unreadable.Problem(), HasSubstr(data.string()));
+        EXPECT_THAT(unreadable.Problem(), IsEmpty());
+        EXPECT_THROW(FolderLock second(data), FolderInUse);
         EXPECT_EQ(Save(files, "saved"), std::nullopt);
         fs::permissions(data, fs::perms::owner_all);
         EXPECT_EQ(Saved(), "saved");
