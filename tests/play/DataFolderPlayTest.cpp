@@ -223,8 +223,7 @@ TEST_F(DataFolderPlay, ADisplayThatGoesAwayAsAtALogOutSavesThePlayBeforeTheGameE
 {
     QProcess display;
     display.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
-    if (!display.waitForStarted())
-        GTEST_SKIP() << "no virtual display to take away";
+    ASSERT_TRUE(display.waitForStarted()) << "Xvfb, which scripts/setup test installs, gives the display to take away";
     for (int tries = 0; !display.canReadLine() && tries < 20; ++tries)
         display.waitForReadyRead(500);
     const QString number = QString::fromUtf8(display.readLine()).trimmed();
