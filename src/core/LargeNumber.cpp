@@ -42,8 +42,24 @@ LargeNumber PowOfPositive(LargeNumber base, double power)
     return TenToThe(0, logarithm);
 }
 
-/// The fixed text of `digits` (a first digit and those after the point) × 10^`power`, cut after `decimals` decimals.
-std::string CutFixed(std::string_view digits, std::int64_t power, int decimals, bool negative)
+/// Adds one to the last digit of `whole` and `fraction`, carrying as far as it goes: "999" "99" becomes "1000" "00".
+void RaiseLastDigit(std::string& whole, std::string& fraction)
+{
+    for (std::string* part : {&fraction, &whole}) {
+        for (auto digit = part->rbegin(); digit != part->rend(); ++digit) {
+            if (*digit != '9') {
+                ++*digit;
+                return;
+            }
+            *digit = '0';
+        }
+    }
+    whole.insert(whole.begin(), '1');
+}
+
+/// The fixed text of `digits` (a first digit and those after the point) × 10^`power`, cut after `decimals` decimals;
+/// with `up`, a cut that drops a digit other than zero raises the last digit kept.
+std::string CutFixed(std::string_view digits, std::int64_t power, int decimals, bool negative, bool up)
 {
     std::string whole = "0";
     std::string fraction;
@@ -56,16 +72,19 @@ std::string CutFixed(std::string_view digits, std::int64_t power, int decimals, 
         fraction.assign(static_cast<std::size_t>(std::min<std::int64_t>(-power - 1, decimals)), '0');
         fraction += digits;
     }
+    const bool dropsDigits = fraction.find_first_not_of('0', static_cast<std::size_t>(decimals)) != std::string::npos;
     fraction.resize(static_cast<std::size_t>(decimals), '0');
+    if (up && dropsDigits)
+        RaiseLastDigit(whole, fraction);
     const bool zero = whole == "0" && fraction.find_first_not_of('0') == std::string::npos;
     return (negative && !zero ? "-" : "") + whole + (decimals > 0 ? '.' + fraction : "");
 }
 
 /// `x` as the shortest decimal that reads back as it, cut after `decimals` decimals, with `power` added.
-std::string CutFixed(double x, std::int64_t power, int decimals)
+std::string CutFixed(double x, std::int64_t power, int decimals, bool up)
 {
     if (x == 0)
-        return CutFixed("0", 0, decimals, false);
+        return CutFixed("0", 0, decimals, false, false);
     std::array<char, 32> text{};
     const auto [end, error] =
         std::to_chars(text.data(), text.data() + text.size(), std::abs(x), std::chars_format::scientific);
@@ -75,7 +94,26 @@ std::string CutFixed(double x, std::int64_t power, int decimals)
     std::erase(digits, '.');
     int exponent = 0;
     std::from_chars(written.data() + mark + 1 + (written[mark + 1] == '+'), end, exponent);
-    return CutFixed(digits, exponent + power, decimals, x < 0);
+    return CutFixed(digits, exponent + power, decimals, x < 0, up);
+}
+
+/// `ToFixedDown`, or with `up` `ToFixedUp`.
+std::string ToFixedCut(double x, int decimals, bool up);
+
+std::string ToFixedCut(LargeNumber x, int decimals, bool up)
+{
+    if (!x.IsFinite())
+        return ToFixed(x.mantissa, decimals);
+    if (x.exponent >= LongestFixedDigits)
+        return ToFixedCut(x.mantissa, decimals, up) + 'e' + std::to_string(x.exponent);
+    return CutFixed(x.mantissa, x.exponent, std::clamp(decimals, 0, ExactDigits), up);
+}
+
+std::string ToFixedCut(double x, int decimals, bool up)
+{
+    if (!std::isfinite(x) || std::abs(x) >= PowersOfTen[LongestFixedDigits])
+        return ToFixedCut(LargeNumber(x), decimals, up);
+    return CutFixed(x, 0, std::clamp(decimals, 0, ExactDigits), up);
 }
 
 } // namespace
@@ -180,18 +218,22 @@ std::string ToFixed(LargeNumber x, int decimals)
 
 std::string ToFixedDown(double x, int decimals)
 {
-    if (!std::isfinite(x) || std::abs(x) >= PowersOfTen[LongestFixedDigits])
-        return ToFixedDown(LargeNumber(x), decimals);
-    return CutFixed(x, 0, std::clamp(decimals, 0, ExactDigits));
+    return ToFixedCut(x, decimals, false);
 }
 
 std::string ToFixedDown(LargeNumber x, int decimals)
 {
-    if (!x.IsFinite())
-        return ToFixed(x.mantissa, decimals);
-    if (x.exponent >= LongestFixedDigits)
-        return ToFixedDown(x.mantissa, decimals) + 'e' + std::to_string(x.exponent);
-    return CutFixed(x.mantissa, x.exponent, std::clamp(decimals, 0, ExactDigits));
+    return ToFixedCut(x, decimals, false);
+}
+
+std::string ToFixedUp(double x, int decimals)
+{
+    return ToFixedCut(x, decimals, true);
+}
+
+std::string ToFixedUp(LargeNumber x, int decimals)
+{
+    return ToFixedCut(x, decimals, true);
 }
 
 std::string ToString(LargeNumber x)

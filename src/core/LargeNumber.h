@@ -203,6 +203,10 @@ std::string ToFixed(LargeNumber x, int decimals);
 /// is "999.99". The digits are those of the shortest decimal that reads back as `x`, so 0.29 stays "0.29".
 std::string ToFixedDown(double x, int decimals);
 std::string ToFixedDown(LargeNumber x, int decimals);
+/// Like `ToFixedDown`, but digits dropped other than zeros raise the last digit kept, away from zero: 1708.584 with two
+/// decimals is "1708.59", and 999.999 is "1000.00". A number with no more decimals than asked for keeps its digits.
+std::string ToFixedUp(double x, int decimals);
+std::string ToFixedUp(LargeNumber x, int decimals);
 
 /// Every digit, for logs and tests: "1234.5", "4.5e1234".
 std::string ToString(LargeNumber x);

@@ -3,6 +3,7 @@
 #include "core/Words.h"
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace zendrik::Methods {
@@ -42,25 +43,80 @@ bool IsPlain(LargeNumber number)
     return Abs(number) < PlainLimit;
 }
 
-std::string ScientificText(LargeNumber number, int decimals, bool down = false)
+/// Rounded down or up.
+template <typename Number>
+std::string CutDigits(Number number, int decimals, Rounding rounding)
 {
-    if (down)
-        return ToFixedDown(number.mantissa, decimals) + ExponentText(number.exponent);
+    return rounding == Rounding::Up ? ToFixedUp(number, decimals) : ToFixedDown(number, decimals);
+}
+
+std::string ScientificText(LargeNumber number, int decimals, Rounding rounding = Rounding::Nearest)
+{
+    if (rounding != Rounding::Nearest)
+        return CutDigits(number.mantissa, decimals, rounding) + ExponentText(number.exponent);
     const double thousandths = std::floor(LargeNumber::Scientific(number.mantissa, FixedDecimals).ToDouble());
     return ToFixed(thousandths / PowersOfTen[FixedDecimals], decimals) + ExponentText(number.exponent);
 }
 
 /// The 12.346 of 12,345,678.
-std::string GroupMantissa(LargeNumber number, int decimals, bool down = false)
+std::string GroupMantissa(LargeNumber number, int decimals, Rounding rounding = Rounding::Nearest)
 {
-    if (down)
-        return ToFixedDown(LargeNumber::Scientific(number.mantissa, number.exponent % GroupDigits), decimals);
-    return ToFixed(number.mantissa * PowersOfTen[number.exponent % GroupDigits], decimals);
+    const int inGroup = static_cast<int>(number.exponent % GroupDigits);
+    if (rounding != Rounding::Nearest)
+        return CutDigits(LargeNumber::Scientific(number.mantissa, inGroup), decimals, rounding);
+    return ToFixed(number.mantissa * PowersOfTen[inGroup], decimals);
 }
 
-std::string EngineeringText(LargeNumber number, int decimals, bool down)
+std::string EngineeringText(LargeNumber number, int decimals, Rounding rounding)
 {
-    return GroupMantissa(number, decimals, down) + ExponentText(number.exponent - number.exponent % GroupDigits);
+    return GroupMantissa(number, decimals, rounding) + ExponentText(number.exponent - number.exponent % GroupDigits);
+}
+
+/// Standard, Scientific or Engineering, whichever a mixed notation shows `number` in.
+NumberStyle ShownStyle(const NumberStyle& style, LargeNumber number)
+{
+    const auto mixed = [&](LargeNumber threshold, Notation above) {
+        return style.With(number <= threshold ? Notation::Standard : above);
+    };
+    switch (static_cast<Notation>(style.notation)) {
+    case Notation::MixedScientific:
+        return mixed(MixedThresholds[std::clamp(style.mixedNotation, 0, MixedThresholdCount - 1)].value,
+                     Notation::Scientific);
+    case Notation::MixedEngineering:
+        return mixed(MixedEngineeringThreshold, Notation::Engineering);
+    default:
+        return style;
+    }
+}
+
+/// How many digits after the first of the mantissa the text of `number` shows, where it shows a mantissa.
+std::optional<int> MantissaDecimals(const NumberStyle& style, LargeNumber number, Digits digits)
+{
+    if (IsPlain(number)) {
+        if (digits.moreDecimals && number.exponent <= TinyExponent)
+            return digits.mantissaDigits;
+        return std::nullopt;
+    }
+    const int inGroup = static_cast<int>(number.exponent % GroupDigits);
+    switch (static_cast<Notation>(ShownStyle(style, number).notation)) {
+    case Notation::Standard:
+        return FixedDecimals + inGroup;
+    case Notation::Scientific:
+    case Notation::Flask:
+        return digits.mantissaDigits;
+    case Notation::Engineering:
+    case Notation::Letter:
+        return digits.mantissaDigits + inGroup;
+    default:
+        return std::nullopt;
+    }
+}
+
+/// Whether the mantissa shown, with its last digit raised, is ten: 9.9991e8 with two decimals reads as 1.00e9.
+bool RaisesToNextPower(const NumberStyle& style, LargeNumber number, Digits digits)
+{
+    const std::optional<int> decimals = MantissaDecimals(style, number, digits);
+    return decimals && ToFixedUp(std::abs(number.mantissa), *decimals).starts_with("10");
 }
 
 int LetterCount(std::int64_t number)
@@ -107,30 +163,27 @@ std::string DigitsAsFlasks(std::string_view text)
 std::string LargeText(const NumberStyle& style, LargeNumber number, Digits digits)
 {
     const int decimals = digits.mantissaDigits;
-    const bool down = digits.roundDown;
+    const Rounding rounding = digits.Cut();
     const auto wrapped = [&](std::string text) { return mspace(style, std::move(text), digits.monospace); };
-    const auto mixed = [&](LargeNumber threshold, Notation above, Digits inner) {
-        return wrapped(LargeText(style.With(number <= threshold ? Notation::Standard : above), number, inner));
-    };
+    const auto mixed = [&](Digits inner) { return wrapped(LargeText(ShownStyle(style, number), number, inner)); };
 
     switch (static_cast<Notation>(style.notation)) {
     case Notation::Standard:
-        return wrapped(GroupMantissa(number, FixedDecimals, down)) + GetAbbreviation(number.exponent);
+        return wrapped(GroupMantissa(number, FixedDecimals, rounding)) + GetAbbreviation(number.exponent);
     case Notation::Scientific:
-        return wrapped(ScientificText(number, decimals, down));
+        return wrapped(ScientificText(number, decimals, rounding));
     case Notation::MixedScientific:
-        return mixed(MixedThresholds[std::clamp(style.mixedNotation, 0, MixedThresholdCount - 1)].value,
-                     Notation::Scientific, digits);
+        return mixed(digits);
     case Notation::Engineering:
-        return wrapped(EngineeringText(number, decimals, down));
+        return wrapped(EngineeringText(number, decimals, rounding));
     case Notation::MixedEngineering:
-        return mixed(MixedEngineeringThreshold, Notation::Engineering, {.mantissaDigits = decimals, .roundDown = down});
+        return mixed({.mantissaDigits = decimals, .roundDown = digits.roundDown, .roundUp = digits.roundUp});
     case Notation::Logarithmic:
-        return wrapped('e' + Grouped(Log10(Abs(number)), FixedDecimals, down));
+        return wrapped('e' + Grouped(Log10(Abs(number)), FixedDecimals, rounding));
     case Notation::Letter:
-        return wrapped(GroupMantissa(number, decimals, down) + LetterWord(number.exponent / GroupDigits));
+        return wrapped(GroupMantissa(number, decimals, rounding) + LetterWord(number.exponent / GroupDigits));
     case Notation::Flask:
-        return wrapped(DigitsAsFlasks(ScientificText(number, decimals, down)));
+        return wrapped(DigitsAsFlasks(ScientificText(number, decimals, rounding)));
     case Notation::Plovnik:
         return "9+10=21?? how,";
     }
@@ -143,14 +196,16 @@ std::string Notate(const NumberStyle& style, LargeNumber number, Digits digits)
 {
     if (!number.IsFinite())
         return ToFixed(number.mantissa, 0);
-    if (number.mantissa >= NearlyTen && number.exponent < LargeNumber::MaxExponent && !digits.roundDown)
-        number = LargeNumber::Scientific(1, number.exponent + 1);
+    const Rounding rounding = digits.Cut();
+    if (number.exponent < LargeNumber::MaxExponent && rounding != Rounding::Down
+        && (number.mantissa >= NearlyTen || (rounding == Rounding::Up && RaisesToNextPower(style, number, digits))))
+        number = LargeNumber::Scientific(number.mantissa < 0 ? -1 : 1, number.exponent + 1);
     if (!IsPlain(number))
         return LargeText(style, number, digits);
     if (digits.moreDecimals && number.exponent <= TinyExponent)
-        return mspace(style, ScientificText(number, digits.mantissaDigits, digits.roundDown), digits.monospace);
-    if (digits.roundDown)
-        return mspace(style, WithSeparators(ToFixedDown(number, digits.normalDigits)), digits.monospace);
+        return mspace(style, ScientificText(number, digits.mantissaDigits, rounding), digits.monospace);
+    if (rounding != Rounding::Nearest)
+        return mspace(style, WithSeparators(CutDigits(number, digits.normalDigits, rounding)), digits.monospace);
     return mspace(style, Grouped(number.ToDouble(), digits.normalDigits), digits.monospace);
 }
 
@@ -197,9 +252,10 @@ std::string mspace(const NumberStyle& style, std::string text, bool monospace)
     return wrapped;
 }
 
-std::string Grouped(double number, int decimals, bool down)
+std::string Grouped(double number, int decimals, Rounding rounding)
 {
-    return WithSeparators(down ? ToFixedDown(number, decimals) : ToFixed(number, decimals));
+    return WithSeparators(rounding == Rounding::Nearest ? ToFixed(number, decimals)
+                                                        : CutDigits(number, decimals, rounding));
 }
 
 std::string Percent(LargeNumber share, int decimals)

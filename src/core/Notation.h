@@ -57,6 +57,13 @@ struct NumberStyle {
     constexpr NumberStyle With(Notation other) const { return {static_cast<int>(other), mixedNotation, monospace}; }
 };
 
+/// What becomes of the digits that a text has no room for.
+enum class Rounding {
+    Nearest,
+    Down, ///< Dropped, so that an amount never reads as more than it is.
+    Up,   ///< Dropped, raising the last digit shown if any of them was not zero, so that a goal never reads as less.
+};
+
 /// What one label asks of a number.
 struct Digits {
     int mantissaDigits = 3;    ///< Decimals from one million up; Standard and Logarithmic always show three.
@@ -66,6 +73,12 @@ struct Digits {
     /// Drops the digits it has no room for and never rounds up, so that an amount short of its goal never reads as
     /// the goal: 999.999 is "999.99", not "1,000.00".
     bool roundDown = false;
+    /// Raises the last digit shown when it drops any other than zeros, so that a goal never reads as less than it is:
+    /// 1,708.584 is "1,708.59", and 9.9991e8 with two decimals of Scientific is "1.00e9". Shown beside an amount
+    /// rounded down, the two read alike only once the amount has reached the goal.
+    bool roundUp = false;
+
+    constexpr Rounding Cut() const { return roundDown ? Rounding::Down : roundUp ? Rounding::Up : Rounding::Nearest; }
 };
 
 namespace Methods {
@@ -81,8 +94,8 @@ std::string NotateDiscord(LargeNumber number);
 std::string GetAbbreviation(std::int64_t exponent);
 /// Wraps `text` in the monospace tag if both the player and the caller want it.
 std::string mspace(const NumberStyle& style, std::string text, bool monospace = true);
-/// "1,234.50"; with `down` the digits beyond the last decimal are dropped rather than rounded.
-std::string Grouped(double number, int decimals = 0, bool down = false);
+/// "1,234.50".
+std::string Grouped(double number, int decimals = 0, Rounding rounding = Rounding::Nearest);
 /// "25%" for 0.25; "25.00%" with two decimals. The digits are not grouped.
 std::string Percent(LargeNumber share, int decimals = 0);
 

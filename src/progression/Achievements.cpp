@@ -159,7 +159,7 @@ std::string Achievements::Worded(const char* text, const Achievement& achievemen
         arg("whole", Methods::Grouped(amount.ToInt())),
         arg("upToOne", UpToOne(amount)),
         arg("flag", amount > 0 ? "True" : "False"),
-        arg("goal", Notate(goal)),
+        arg("goal", Notate(goal, {.roundUp = true})),
         arg("wholeGoal", goal.ToInt()),
         arg("times", Methods::Plural("Time", goal)),
         arg("item", ItemTag(rank)),

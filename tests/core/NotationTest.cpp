@@ -2,6 +2,9 @@
 
 #include "core/Words.h"
 
+#include <charconv>
+#include <cmath>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace zendrik {
@@ -175,6 +178,115 @@ TEST(Notation, AnAmountShortOfItsGoalNeverReadsAsTheGoal)
     };
     for (const auto& [notation, number, text, digits] : cases)
         EXPECT_EQ(Notate(Bare.With(notation), number, digits), text) << number;
+}
+
+/// The decimal logarithm of the number that a text of `notation` stands for.
+double ReadBackLog10(std::string text, Notation notation)
+{
+    for (const std::string tag : {"<mspace=0.6em>", "</mspace>"}) {
+        for (std::size_t at; (at = text.find(tag)) != std::string::npos;)
+            text.erase(at, tag.size());
+    }
+    for (int digit = 0; digit < 10; ++digit) {
+        const std::string flask = Methods::Flask(digit);
+        for (std::size_t at; (at = text.find(flask)) != std::string::npos;)
+            text.replace(at, flask.size(), 1, static_cast<char>('0' + digit));
+    }
+    std::erase(text, ',');
+    if (text.starts_with('e'))
+        return std::stod(text.substr(1));
+
+    double mantissa = 0;
+    const char* end = std::from_chars(text.data(), text.data() + text.size(), mantissa, std::chars_format::fixed).ptr;
+    const std::string rest = text.substr(static_cast<std::size_t>(end - text.data()));
+    double exponent = 0;
+    if (rest.starts_with('e')) {
+        exponent = std::stod(rest.substr(1));
+    } else if (notation == Letter) {
+        for (const char letter : rest)
+            exponent = exponent * 26 + (letter - 'A' + 1);
+        exponent *= 3;
+    } else if (!rest.empty()) {
+        while (GetAbbreviation(static_cast<std::int64_t>(exponent)) != rest)
+            exponent += 3;
+    }
+    return exponent + std::log10(mantissa);
+}
+
+TEST(Notation, AGoalNeverReadsAsLessThanItIs)
+{
+    const LargeNumber goals[] = {
+        1'708.584,
+        9.99951e11,
+        1.0000001e15,
+        999'999.5,
+        999.9999,
+        9.9992e8,
+        9.9952e11,
+        1.0000001e50,
+        LargeNumber::Scientific(9.99951, 101),
+        LargeNumber::Scientific(1.0000001, 1'234),
+    };
+    // As the screens ask, and fewer decimals, where more mantissas reach ten.
+    const Digits asked[] = {{}, {.normalDigits = 0}, {.mantissaDigits = 2, .normalDigits = 1}, {.mantissaDigits = 0}};
+    for (int notation = 0; notation < NotationCount; ++notation) {
+        const auto shown = static_cast<Notation>(notation);
+        for (const int mixed : {0, 1}) {
+            const NumberStyle style{.notation = notation, .mixedNotation = mixed};
+            for (const Digits& digits : asked) {
+                Digits down = digits;
+                down.roundDown = true;
+                Digits up = digits;
+                up.roundUp = true;
+                for (const LargeNumber goal : goals) {
+                    const std::string text = Notate(style, goal, up);
+                    SCOPED_TRACE(fmt::format("notation {}, {} decimals: goal {} reads {}", notation,
+                                             digits.mantissaDigits, ToString(goal), text));
+                    // The joke reads the same for every large number, by design.
+                    if (shown == Plovnik && text == Notate(style, 1e9))
+                        continue;
+                    EXPECT_GE(ReadBackLog10(text, shown), Log10(goal) - 1e-12);
+                    for (const double shortBy : {1e-4, 1e-7, 1e-13})
+                        EXPECT_NE(Notate(style, goal * (1 - shortBy), down), text) << shortBy;
+                }
+            }
+        }
+    }
+
+    const struct {
+        Notation notation;
+        LargeNumber goal;
+        std::string text;
+        Digits digits = {.roundUp = true};
+    } cases[] = {
+        {Standard, 1'708.584, "1,708.59"},
+        {Standard, 1'708.58, "1,708.58"},
+        {Standard, 0.29, "0.29"},
+        {Standard, 999.999, "1,000.0", {.normalDigits = 1, .roundUp = true}},
+        {Standard, 999'999.5, "1.000M"},
+        {Standard, 9.99951e11, "1.000T"},
+        {Standard, 9.9951e11, "999.510B"},
+        {Standard, 1.708584e12, "1.709T"},
+        {Standard, 1.0000001e15, "1.001Qa"},
+        {Standard, 1e15, "1.000Qa"},
+        {Scientific, 9.9992e8, "1.00e9", {.mantissaDigits = 2, .roundUp = true}},
+        {Scientific, 9.9982e8, "9.999e8"},
+        {MixedScientific, 1.0000001e50, "1.001e50"},
+        {Engineering, 9.9952e11, "999.6e9", {.mantissaDigits = 1, .roundUp = true}},
+        {Engineering, 9.9952e10, "99.96e9", {.mantissaDigits = 2, .roundUp = true}},
+        {MixedEngineering, LargeNumber::Scientific(9.9951, 101), "1e102", {.mantissaDigits = 0, .roundUp = true}},
+        {Logarithmic, 1.0000001e15, "e15.001"},
+        {Logarithmic, 1e15, "e15.000"},
+        {Letter, 9.9952e11, "999.6C", {.mantissaDigits = 1, .roundUp = true}},
+        {Letter, 9.9952e11, "1D", {.mantissaDigits = 0, .roundUp = true}},
+        {Letter, LargeNumber::Scientific(1.0000001, 1'234), "10.001OU"},
+        {Notation::Flask,
+         9.9992e8,
+         Methods::Flask(1) + '.' + Methods::Flask(0) + 'e' + Methods::Flask(9),
+         {.mantissaDigits = 1, .roundUp = true}},
+    };
+    for (const auto& [notation, goal, text, digits] : cases)
+        EXPECT_EQ(Notate(Bare.With(notation), goal, digits), text) << goal;
 }
 
 TEST(Notation, Percents)

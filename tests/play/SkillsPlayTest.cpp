@@ -65,13 +65,22 @@ TEST_F(SkillsPlay, XPAHairShortOfTheNextLevelNeitherReadsNorLooksReached)
 {
     driver->Go("Skilling");
     driver->Tap("Unlock Attack Skill");
-    const LargeNumber cap = game().skilling.XPCap(SkillId::Rage);
-    data().SkillXP[SkillId::Rage] = cap * (1 - 1e-8);
-    driver->Wait(0.1);
-    EXPECT_THAT(driver->Texts(), Shows("9.99 / 10.00"));
     const QQuickItem* bar = ItemNamed(*driver->window.rootObject(), "SkillFill");
     ASSERT_TRUE(bar);
-    EXPECT_LE(bar->property("fill").toFloat(), Methods::AlmostFull);
+    // The cap of level 3 is 19.53125: it reads raised, as the XP beside it reads it only once it is there.
+    const struct {
+        int level;
+        std::string shortText;
+        std::string reachedText;
+    } levels[] = {{0, "9.99 / 10.00", "10.00 / 10.00"}, {3, "19.53 / 19.54", "19.53 / 19.53"}};
+    for (const auto& [level, shortText, reachedText] : levels) {
+        data().SkillLevel[SkillId::Rage] = level;
+        data().SkillXP[SkillId::Rage] = game().skilling.XPCap(SkillId::Rage) * (1 - 1e-8);
+        driver->Wait(0.1);
+        EXPECT_THAT(driver->Texts(), Shows(shortText)) << level;
+        EXPECT_THAT(driver->Texts(), Not(Shows(reachedText))) << level;
+        EXPECT_LE(bar->property("fill").toFloat(), Methods::AlmostFull) << level;
+    }
 }
 
 TEST_F(SkillsPlay, ATabThatClosesStaysShownUntilAnotherIsPressed)

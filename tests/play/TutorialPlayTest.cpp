@@ -1,4 +1,6 @@
+#include "core/Maths.h"
 #include "drive/ItemSearch.h"
+#include "production/AcceleratorCatalogue.h"
 #include "production/Crafting.h"
 #include "progression/Tutorial.h"
 #include "progression/TutorialSteps.h"
@@ -266,6 +268,14 @@ TEST_P(TutorialWalk, TheFlasksTutorialIsFollowedToItsEnd)
          }},
         {23,
          [&] {
+             // A hair short of the goal, the step still asks for it and its bar is not full.
+             LargeNumber& spent = data().Normal[AcceleratorId::CraftingSpeed].Energy;
+             const LargeNumber before = std::exchange(spent, 1'000 * (1 - 1e-9));
+             player.Wait(0.1);
+             EXPECT_EQ(data().tutorial, FlasksStep::FeedAccelerator);
+             EXPECT_THAT(player.Texts(), Shows("Spend at least 1,000 Energy"));
+             EXPECT_LE(Find("TutorialFill")->property("fill").toFloat(), Methods::AlmostFull);
+             spent = before;
              saveUp(2'500);
              Press("SpendButton");
          }},

@@ -140,7 +140,6 @@ void FightScreen::RefreshStage()
 
 std::string FightScreen::KillsText() const
 {
-    constexpr Digits Tenths{.normalDigits = 1};
     const Zones& zones = game.adventure.zones;
     if (zones.IsResting())
         return "Resting";
@@ -148,7 +147,7 @@ std::string FightScreen::KillsText() const
         return "Defeated!";
     return fmt::format("{}/{} Kills",
                        Notate(data().Kills[zones.CurrentZoneIndex()], {.normalDigits = 1, .roundDown = true}),
-                       Notate(zones.KillRequirement(), Tenths));
+                       Notate(zones.KillRequirement(), {.normalDigits = 1, .roundUp = true}));
 }
 
 void FightScreen::RefreshArmy()

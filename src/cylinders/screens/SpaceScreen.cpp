@@ -102,9 +102,9 @@ void SpaceScreen::RefreshPlanet(const Planet& planet)
     PlanetNameText.SetText(NameText(planet));
     ParticleExtractionText.SetText(
         fmt::format("Particle Extraction\n<size=12>{}{}", Notate(game.space.Particles[color], WholeDigits), particle));
-    ParticleExtractionInformationText.SetText(fmt::format("{:.1f}/{:.1f}s\n+{}{}", planet.ParticleExtractionTime,
-                                                          Planet::ParticleExtractionMaxTime, Planet::ParticleProduction,
-                                                          particle));
+    ParticleExtractionInformationText.SetText(
+        fmt::format("{}/{}s\n+{}{}", ToFixedDown(planet.ParticleExtractionTime, 1),
+                    ToFixedUp(Planet::ParticleExtractionMaxTime, 1), Planet::ParticleProduction, particle));
     ParticleExtractionFill.SetFill(planet.ParticleExtractionTime / Planet::ParticleExtractionMaxTime);
     CollectButton.SetText(
         fmt::format("Collect +{}{}", Notate(planet.record.ParticlesToCollect, WholeDigits), particle));

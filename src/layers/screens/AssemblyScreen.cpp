@@ -46,13 +46,12 @@ void AssemblyScreen::RefreshCharge()
     const double secondsLeft = data().AssemblyProcessingChargeTime;
     const LargeNumber samples = data().AssemblyProcessingChargeSamples;
     const LargeNumber goal = data().AssemblyProcessingChargeGoal;
-    constexpr Digits Whole{.normalDigits = 0};
 
     ChargeButton.SetText(
         "Manual Sample Processing Charge:\n"
         + (active ? "2x Processing + Automation: " + Methods::FormatMinutes(secondsLeft)
                   : fmt::format("{}/{} Samples Needed!", Notate(Floor(samples), {.normalDigits = 0, .roundDown = true}),
-                                Notate(goal, Whole))));
+                                Notate(goal, {.normalDigits = 0, .roundUp = true}))));
     ChargeButton.SetFill(active ? Methods::ProgressBarByFill(secondsLeft, FlasksAssembly::ChargeSeconds)
                                 : Methods::ProgressToGoal(samples, goal));
     ChargeButton.SetAffordable(game.assembly.CanActivateCharge(), active ? Colors::Yellow : Colors::White);

@@ -56,9 +56,10 @@ private:
         const LargeNumber time = game.dark.CraftingTime(item, id);
         const LargeNumber cap = game.dark.CraftingTimeCap(item, id);
         Fill.SetFill(Methods::ProgressBarByFill(time, cap));
-        TimeText.SetText(cap < Dark::ContinuousCraft
-                             ? fmt::format("+{}/s", Notate(game.dark.CraftingPerSecond(item, id)))
-                             : fmt::format("{} / {}s", Notate(time), Notate(cap)));
+        TimeText.SetText(
+            cap < Dark::ContinuousCraft
+                ? fmt::format("+{}/s", Notate(game.dark.CraftingPerSecond(item, id)))
+                : fmt::format("{} / {}s", Notate(time, {.roundDown = true}), Notate(cap, {.roundUp = true})));
     }
 
     const ContentLayer item;

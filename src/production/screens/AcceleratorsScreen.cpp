@@ -85,7 +85,7 @@ void AcceleratorsScreen::RefreshGenerator(AcceleratorRow row)
     if (BuyGeneratorButton.SetShown(!owned)) {
         BuyGeneratorButton.SetText(fmt::format("{} Generator\n{}{}/{}", PoolTag(row), game.fire.FireItem(),
                                                Notate(data().Fire, {.roundDown = true}),
-                                               Notate(accelerators.GeneratorCost(row))));
+                                               Notate(accelerators.GeneratorCost(row), {.roundUp = true})));
         BuyGeneratorButton.SetAffordable(accelerators.CanBuyGenerator(row));
     }
     if (GeneratorOwnedText.SetShown(owned))

@@ -113,8 +113,8 @@ void CraftingScreen::RefreshProgress(int tier)
     const LargeNumber elapsed = data().CraftingTime[slot];
     CraftingFill.SetFill(Methods::ProgressBarByFill(elapsed, recipe.seconds));
     CraftingFill.SetTint(color.WithAlpha(BarAlpha));
-    CraftingTimeText.SetText(fmt::format("{}/{}s", Methods::Grouped(elapsed.ToDouble(), 2, true),
-                                         Methods::Grouped(recipe.seconds.ToDouble(), 2)));
+    CraftingTimeText.SetText(fmt::format("{}/{}s", Methods::Grouped(elapsed.ToDouble(), 2, Rounding::Down),
+                                         Methods::Grouped(recipe.seconds.ToDouble(), 2, Rounding::Up)));
 }
 
 void CraftingScreen::RefreshPanels()

@@ -111,7 +111,7 @@ void MasteryScreen::RefreshSelected()
     MasteryXPFill.SetTint(ItemColors[item]);
     MasteryXPFill.SetFill(XPShare(game, item));
     MasteryXPText.SetText(fmt::format("{} / {} XP", Notate(data().MasteryXP[item], {.roundDown = true}),
-                                      Notate(mastery.MasteryCap(item))));
+                                      Notate(mastery.MasteryCap(item), {.roundUp = true})));
     MasteryXPPerCraftText.SetText("+" + Notate(mastery.XPGain()));
     MasteryEffectText.SetText(fmt::format("{}x on:\nResearch Speed (This {}){}", Notate(mastery.MasteryEffect(item)),
                                           noun, item == ItemTier::Red ? "\n& " + EnergyTag() + " Gains" : ""));

@@ -146,7 +146,7 @@ void PrestigeScreen::RefreshPromotion()
     const bool reached = data().GoldenItems >= goal;
     PromotionBox.SetFill(Methods::ShortOfGoal(Methods::ProgressBarByFill(magnitude, Log10(goal)), reached));
     PromotionText.SetText(fmt::format("Unlock {}: {}/{}\n({}%)", Strings::LayerName(next),
-                                      Notate(data().GoldenItems, {.roundDown = true}), Notate(goal),
+                                      Notate(data().GoldenItems, {.roundDown = true}), Notate(goal, {.roundUp = true}),
                                       ToFixedDown(magnitude, 2)));
 }
 

@@ -99,8 +99,8 @@ void ResearchScreen::RefreshStart(int tier)
     const LargeNumber held = game.research.Supply();
     const Color verdict = held >= cost ? Colors::Green : Colors::Red;
 
-    CurrentRequirementText.SetText(
-        fmt::format("Requirement:\n{}/{} {}", Notate(held, {.roundDown = true}), Notate(cost), SourceTag(tier)));
+    CurrentRequirementText.SetText(fmt::format("Requirement:\n{}/{} {}", Notate(held, {.roundDown = true}),
+                                               Notate(cost, {.roundUp = true}), SourceTag(tier)));
     CurrentRequirementText.SetColor(verdict);
     RequirementFill.SetFill(Methods::ProgressToGoal(held, cost));
     RequirementFill.SetTint(verdict);

@@ -63,7 +63,7 @@ void TutorialScreen::Refresh()
     BlackScreen.SetShown(tutorial.HasBackdrop());
     if (TutorialFill.SetShown(step.task == TutorialTask::Reach)) {
         const auto [amount, capacity] = tutorial.Progress();
-        TutorialFill.SetFill(Methods::ProgressBarByFill(amount, capacity));
+        TutorialFill.SetFill(Methods::ProgressToGoal(amount, capacity));
     }
 }
 

@@ -81,7 +81,7 @@ public:
         Fill.SetTint(progress.Completed ? Blue : Green);
         Progress.SetText(progress.Completed ? "Unlocked!"
                                             : Notate(progress.Current, {.roundDown = true}) + "/"
-                                                  + Notate(progress.Goal) + UnitText());
+                                                  + Notate(progress.Goal, {.roundUp = true}) + UnitText());
     }
 
     WIDGET(Label, Title)
