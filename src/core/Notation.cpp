@@ -264,3 +264,14 @@ std::string Percent(LargeNumber share, int decimals)
 }
 
 } // namespace zendrik::Methods
+
+namespace zendrik {
+
+Digits HeldBeside(LargeNumber held, LargeNumber goal, Digits digits)
+{
+    digits.roundDown = held < goal;
+    digits.roundUp = !digits.roundDown;
+    return digits;
+}
+
+} // namespace zendrik

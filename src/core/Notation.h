@@ -81,6 +81,10 @@ struct Digits {
     constexpr Rounding Cut() const { return roundDown ? Rounding::Down : roundUp ? Rounding::Up : Rounding::Nearest; }
 };
 
+/// The digits of an amount held beside its goal, which is written rounded up: rounded down while the amount falls
+/// short, and up once it has reached the goal, so that the two read alike exactly when it has.
+Digits HeldBeside(LargeNumber held, LargeNumber goal, Digits digits = {});
+
 namespace Methods {
 
 /// Grouped digits below one million, the player's notation from there; "NaN" or "Infinity" when not finite.

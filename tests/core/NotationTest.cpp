@@ -234,8 +234,6 @@ TEST(Notation, AGoalNeverReadsAsLessThanItIs)
         for (const int mixed : {0, 1}) {
             const NumberStyle style{.notation = notation, .mixedNotation = mixed};
             for (const Digits& digits : asked) {
-                Digits down = digits;
-                down.roundDown = true;
                 Digits up = digits;
                 up.roundUp = true;
                 for (const LargeNumber goal : goals) {
@@ -246,8 +244,11 @@ TEST(Notation, AGoalNeverReadsAsLessThanItIs)
                     if (shown == Plovnik && text == Notate(style, 1e9))
                         continue;
                     EXPECT_GE(ReadBackLog10(text, shown), Log10(goal) - 1e-12);
-                    for (const double shortBy : {1e-4, 1e-7, 1e-13})
-                        EXPECT_NE(Notate(style, goal * (1 - shortBy), down), text) << shortBy;
+                    for (const double shortBy : {1e-4, 1e-7, 1e-13}) {
+                        const LargeNumber held = goal * (1 - shortBy);
+                        EXPECT_NE(Notate(style, held, HeldBeside(held, goal, digits)), text) << shortBy;
+                    }
+                    EXPECT_EQ(Notate(style, goal, HeldBeside(goal, goal, digits)), text) << "reached, it reads so";
                 }
             }
         }

@@ -145,9 +145,10 @@ std::string FightScreen::KillsText() const
         return "Resting";
     if (zones.CurrentStage() < zones.HighestStage())
         return "Defeated!";
-    return fmt::format("{}/{} Kills",
-                       Notate(data().Kills[zones.CurrentZoneIndex()], {.normalDigits = 1, .roundDown = true}),
-                       Notate(zones.KillRequirement(), {.normalDigits = 1, .roundUp = true}));
+    const LargeNumber kills = data().Kills[zones.CurrentZoneIndex()];
+    const LargeNumber goal = zones.KillRequirement();
+    return fmt::format("{}/{} Kills", Notate(kills, HeldBeside(kills, goal, {.normalDigits = 1})),
+                       Notate(goal, {.normalDigits = 1, .roundUp = true}));
 }
 
 void FightScreen::RefreshArmy()

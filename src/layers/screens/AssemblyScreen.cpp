@@ -47,11 +47,11 @@ void AssemblyScreen::RefreshCharge()
     const LargeNumber samples = data().AssemblyProcessingChargeSamples;
     const LargeNumber goal = data().AssemblyProcessingChargeGoal;
 
-    ChargeButton.SetText(
-        "Manual Sample Processing Charge:\n"
-        + (active ? "2x Processing + Automation: " + Methods::FormatMinutes(secondsLeft)
-                  : fmt::format("{}/{} Samples Needed!", Notate(Floor(samples), {.normalDigits = 0, .roundDown = true}),
-                                Notate(goal, {.normalDigits = 0, .roundUp = true}))));
+    ChargeButton.SetText("Manual Sample Processing Charge:\n"
+                         + (active ? "2x Processing + Automation: " + Methods::FormatMinutes(secondsLeft)
+                                   : fmt::format("{}/{} Samples Needed!",
+                                                 Notate(samples, HeldBeside(samples, goal, {.normalDigits = 0})),
+                                                 Notate(goal, {.normalDigits = 0, .roundUp = true}))));
     ChargeButton.SetFill(active ? Methods::ProgressBarByFill(secondsLeft, FlasksAssembly::ChargeSeconds)
                                 : Methods::ProgressToGoal(samples, goal));
     ChargeButton.SetAffordable(game.assembly.CanActivateCharge(), active ? Colors::Yellow : Colors::White);

@@ -59,7 +59,7 @@ private:
         TimeText.SetText(
             cap < Dark::ContinuousCraft
                 ? fmt::format("+{}/s", Notate(game.dark.CraftingPerSecond(item, id)))
-                : fmt::format("{} / {}s", Notate(time, {.roundDown = true}), Notate(cap, {.roundUp = true})));
+                : fmt::format("{} / {}s", Notate(time, HeldBeside(time, cap)), Notate(cap, {.roundUp = true})));
     }
 
     const ContentLayer item;

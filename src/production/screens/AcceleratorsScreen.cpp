@@ -83,9 +83,10 @@ void AcceleratorsScreen::RefreshGenerator(AcceleratorRow row)
     const NewAccelerators& accelerators = game.accelerators;
     const bool owned = accelerators.Record(row).GeneratorUnlocked;
     if (BuyGeneratorButton.SetShown(!owned)) {
+        const LargeNumber cost = accelerators.GeneratorCost(row);
         BuyGeneratorButton.SetText(fmt::format("{} Generator\n{}{}/{}", PoolTag(row), game.fire.FireItem(),
-                                               Notate(data().Fire, {.roundDown = true}),
-                                               Notate(accelerators.GeneratorCost(row), {.roundUp = true})));
+                                               Notate(data().Fire, HeldBeside(data().Fire, cost)),
+                                               Notate(cost, {.roundUp = true})));
         BuyGeneratorButton.SetAffordable(accelerators.CanBuyGenerator(row));
     }
     if (GeneratorOwnedText.SetShown(owned))

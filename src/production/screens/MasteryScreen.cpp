@@ -110,8 +110,9 @@ void MasteryScreen::RefreshSelected()
     MasteryIcon.SetPicture(ItemIcon(layer(), item));
     MasteryXPFill.SetTint(ItemColors[item]);
     MasteryXPFill.SetFill(XPShare(game, item));
-    MasteryXPText.SetText(fmt::format("{} / {} XP", Notate(data().MasteryXP[item], {.roundDown = true}),
-                                      Notate(mastery.MasteryCap(item), {.roundUp = true})));
+    const LargeNumber xp = data().MasteryXP[item];
+    const LargeNumber cap = mastery.MasteryCap(item);
+    MasteryXPText.SetText(fmt::format("{} / {} XP", Notate(xp, HeldBeside(xp, cap)), Notate(cap, {.roundUp = true})));
     MasteryXPPerCraftText.SetText("+" + Notate(mastery.XPGain()));
     MasteryEffectText.SetText(fmt::format("{}x on:\nResearch Speed (This {}){}", Notate(mastery.MasteryEffect(item)),
                                           noun, item == ItemTier::Red ? "\n& " + EnergyTag() + " Gains" : ""));
