@@ -117,14 +117,15 @@ protected:
         return nullptr;
     }
 
-    /// Where a control or a badge's dot lies, the letters of words, or the drawn part of a picture: of a soft light, a
-    /// faint shadow of a picture or the ground of a scene, nothing.
+    /// Where a control, a part of one such as a slider's bar, or a badge's dot lies, the letters of words, or the drawn
+    /// part of a picture: of a soft light, a faint shadow of a picture or the ground of a scene, nothing.
     static QRectF TakenPart(QQuickItem& item)
     {
         QRectF part;
         if (item.inherits("zendrik::RichText") && !item.property("text").toString().isEmpty())
             QMetaObject::invokeMethod(&item, "WordsPlace", Q_RETURN_ARG(QRectF, part));
-        if (item.inherits("zendrik::Pressable") || item.property("landmark").toBool())
+        if (item.inherits("zendrik::Pressable") || item.property("controlPart").toBool()
+            || item.property("landmark").toBool())
             part = item.boundingRect();
         qreal opacity = 1;
         for (const QQuickItem* above = &item; above; above = above->parentItem())
@@ -148,9 +149,10 @@ protected:
             if (tutorial->isAncestorOf(item) || (holdsTarget && !item->inherits("zendrik::RichText")))
                 continue;
             const QRectF taken = Place(*item) & item->mapRectToItem(&root, TakenPart(*item));
-            EXPECT_FALSE(taken.intersects(place)) << "the arrow lies on " << item->objectName().toStdString() << " "
-                                                  << item->property("text").toString().toStdString()
-                                                  << item->property("picture").toString().toStdString();
+            EXPECT_FALSE(taken.intersects(place))
+                << "the arrow lies on " << item->metaObject()->className() << " " << item->objectName().toStdString()
+                << " " << item->property("text").toString().toStdString()
+                << item->property("picture").toString().toStdString();
         }
     }
 
