@@ -172,13 +172,15 @@ protected:
     }
 
     /// What a step speaks of, besides what it names: a research under way, or to be started, shows its bar, its
-    /// countdown, what it requires and what comes after it; a count to reach is in the list of what is held; and the
-    /// buttons that choose a crafter's item show the choice in its cost.
+    /// countdown, what it requires and what comes after it; a count to reach is in the list of what is held; the
+    /// buttons that choose a crafter's item show the choice in its cost; and a step about the selected crafter, its
+    /// item or its cost speaks of every crafter at work, as the player is to tell them apart and select another.
     static QStringList SpokenOf(const TutorialStep& step)
     {
-        const auto slides = [&step](const char* name) {
-            return std::ranges::any_of(step.slide, [name](const char* shown) { return shown && !strcmp(shown, name); });
+        const auto names = [](const TutorialStep::Controls& controls, const char* name) {
+            return std::ranges::any_of(controls, [name](const char* shown) { return shown && !strcmp(shown, name); });
         };
+        const auto slides = [&](const char* name) { return names(step.slide, name); };
         QStringList spoken;
         if (step.progress == ResearchProgress || slides("StartButton"))
             spoken << "ResearchFill"
@@ -189,6 +191,8 @@ protected:
             spoken << "HeldItems";
         if (slides("ItemChooser"))
             spoken << "CostBox";
+        if (names(step.keepClear, "SelectedPlatform") || slides("ItemChooser") || slides("CostBox"))
+            spoken << "CraftersInUse";
         return spoken;
     }
 
@@ -292,7 +296,13 @@ TEST_P(TutorialWalk, TheFlasksTutorialIsFollowedToItsEnd)
              Press("NextButton");
              player.Tap("OK");
          }},
-        {39, wait},
+        {39,
+         [&] {
+             // The other crafter can be selected while the window waits for the flasks.
+             Press("PlatformImage");
+             EXPECT_EQ(game().crafting.SlotSelected(), 1);
+             wait();
+         }},
         {42,
          [&] {
              // The ring is round the whole list, not round one of its rows.
