@@ -39,8 +39,8 @@ bool IsPicture(const Artwork& picture)
            && OpacityOf(picture) >= FaintestPicture;
 }
 
-/// Of the item's box, what an arrow is not to lie on: the letters of words, the picture drawn, the whole of a control
-/// or of a mark such as a badge's dot.
+/// Of the item's box, what an arrow is not to lie on: the letters of words, the picture drawn, the whole of a control,
+/// of a part of one such as a slider's bar and handle, or of a mark such as a badge's dot.
 QRectF TakenPlace(QQuickItem& item, bool holdsPointed)
 {
     if (auto* text = qobject_cast<RichText*>(&item))
@@ -51,7 +51,8 @@ QRectF TakenPlace(QQuickItem& item, bool holdsPointed)
         return {};
     if (const auto* picture = qobject_cast<const Artwork*>(&item))
         return IsPicture(*picture) ? picture->PicturePlace() : QRectF();
-    return qobject_cast<const Pressable*>(&item) ? item.boundingRect() : QRectF();
+    const bool control = qobject_cast<const Pressable*>(&item) || item.property("controlPart").toBool();
+    return control ? item.boundingRect() : QRectF();
 }
 
 } // namespace

@@ -20,7 +20,8 @@ constexpr auto Orange = "flasksheet/1";
 constexpr auto Energy = "energy/0";
 constexpr auto Accelerator = "energyaccelerator/0";
 
-constexpr TutorialStep::Controls CraftingAtWork{"SelectedPlatform", "SelectedCrafter", "HeldItems",
+/// The crafters at work, the one selected and its panel, what they make and the next one to buy.
+constexpr TutorialStep::Controls CraftingAtWork{"CraftersInUse", "SelectedPlatform", "SelectedCrafter", "HeldItems",
                                                 "BuyCraftingSlotButton"};
 /// A research to start, or under way: what it asks for, how far it is, and what comes after it.
 constexpr TutorialStep::Controls ResearchToStart{"CurrentDescriptionText", "CurrentBoostText", "ResearchRequirement",
@@ -162,9 +163,9 @@ constexpr auto Steps = Table<TutorialStep>({
     {.task = Act, .text = "Alright now, head to Crafting please!",
      .picture = Orange, .entry = NavEntry::Crafting, .isDone = Shows<NavEntry::Crafting>},
     {.text = "These buttons choose what the selected crafter makes. Press \"Next\" to put it on Orange Flasks, then OK.",
-     .picture = Orange, .needs = &Crafters, .slide = {"ItemChooser"}, .keepClear = {"CostBox", "HeldItems"}},
+     .picture = Orange, .needs = &Crafters, .slide = {"ItemChooser"}, .keepClear = {"CostBox", "HeldItems", "CraftersInUse"}},
     {.saying = CostOfTheChosenFlask,
-     .picture = Orange, .needs = &Crafters, .slide = {"CostBox"}},
+     .picture = Orange, .needs = &Crafters, .slide = {"CostBox"}, .keepClear = {"CraftersInUse"}},
     {.text = "Keep a crafter on Red! If you use Red Flasks faster than you make them, their rate turns negative and your Energy suffers.",
      .picture = Red, .needs = &Crafters, .keepClear = CraftingAtWork},
     {.task = Reach, .text = "Craft a total of 5 Orange Flasks",
@@ -173,7 +174,7 @@ constexpr auto Steps = Table<TutorialStep>({
     {.text = "Well done! A last look at this screen: here is how many flasks the selected crafter makes with each finished craft.",
      .picture = Orange, .needs = &Crafters, .slide = {"CurrentlyCraftingAmountText"}},
     {.text = "These buttons step back and forth through the flasks you have researched. Press a crafter first to select it.",
-     .picture = Orange, .needs = &Crafters, .slide = {"ItemChooser"}, .keepClear = {"CostBox", "HeldItems"}},
+     .picture = Orange, .needs = &Crafters, .slide = {"ItemChooser"}, .keepClear = {"CostBox", "HeldItems", "CraftersInUse"}},
     {.text = "This list shows how many of each flask you hold.",
      .picture = Red, .needs = &Crafters, .slide = {"HeldItems"}},
     {.text = "And this is the net rate: flasks made per second, less those used up. Try to keep it above zero.",

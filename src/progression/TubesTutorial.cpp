@@ -125,7 +125,7 @@ constexpr auto Steps = Table<TutorialStep>({
     {.task = Reach, .isDone = AtOnce},
     // 5
     {.task = Reach, .text = "Craft a total of 5 Red Tubes",
-     .picture = Red, .keepClear = {"StartButton", "SelectedPlatform", "SelectedCrafter", "HeldItems"}, .progress = ItemsHeld<ItemTier::Red, 5>},
+     .picture = Red, .keepClear = {"StartButton", "CraftersInUse", "SelectedPlatform", "SelectedCrafter", "HeldItems"}, .progress = ItemsHeld<ItemTier::Red, 5>},
     {.text = "Great! You unlocked something new!",
      .picture = "icons/adventure"},
     {.task = Act, .text = "Head to Adventure > Arena",
@@ -240,7 +240,7 @@ constexpr auto Steps = Table<TutorialStep>({
     {.text = "Now you know how skills work! ",
      .picture = FirstSkill},
     {.task = Reach, .text = "Reach 100 Red Tubes.",
-     .picture = Red, .keepClear = {"SelectedPlatform", "SelectedCrafter", "BuyCraftingSlotButton", "HeldItems"}, .progress = ItemsHeld<ItemTier::Red, 100>},
+     .picture = Red, .keepClear = {"CraftersInUse", "SelectedPlatform", "SelectedCrafter", "BuyCraftingSlotButton", "HeldItems"}, .progress = ItemsHeld<ItemTier::Red, 100>},
     // 60
     {.text = "Yay! Yet another feature!",
      .picture = "icons/potions"},

@@ -117,14 +117,15 @@ protected:
         return nullptr;
     }
 
-    /// Where a control or a badge's dot lies, the letters of words, or the drawn part of a picture: of a soft light, a
-    /// faint shadow of a picture or the ground of a scene, nothing.
+    /// Where a control, a part of one such as a slider's bar, or a badge's dot lies, the letters of words, or the drawn
+    /// part of a picture: of a soft light, a faint shadow of a picture or the ground of a scene, nothing.
     static QRectF TakenPart(QQuickItem& item)
     {
         QRectF part;
         if (item.inherits("zendrik::RichText") && !item.property("text").toString().isEmpty())
             QMetaObject::invokeMethod(&item, "WordsPlace", Q_RETURN_ARG(QRectF, part));
-        if (item.inherits("zendrik::Pressable") || item.property("landmark").toBool())
+        if (item.inherits("zendrik::Pressable") || item.property("controlPart").toBool()
+            || item.property("landmark").toBool())
             part = item.boundingRect();
         qreal opacity = 1;
         for (const QQuickItem* above = &item; above; above = above->parentItem())
@@ -148,9 +149,10 @@ protected:
             if (tutorial->isAncestorOf(item) || (holdsTarget && !item->inherits("zendrik::RichText")))
                 continue;
             const QRectF taken = Place(*item) & item->mapRectToItem(&root, TakenPart(*item));
-            EXPECT_FALSE(taken.intersects(place)) << "the arrow lies on " << item->objectName().toStdString() << " "
-                                                  << item->property("text").toString().toStdString()
-                                                  << item->property("picture").toString().toStdString();
+            EXPECT_FALSE(taken.intersects(place))
+                << "the arrow lies on " << item->metaObject()->className() << " " << item->objectName().toStdString()
+                << " " << item->property("text").toString().toStdString()
+                << item->property("picture").toString().toStdString();
         }
     }
 
@@ -170,13 +172,15 @@ protected:
     }
 
     /// What a step speaks of, besides what it names: a research under way, or to be started, shows its bar, its
-    /// countdown, what it requires and what comes after it; a count to reach is in the list of what is held; and the
-    /// buttons that choose a crafter's item show the choice in its cost.
+    /// countdown, what it requires and what comes after it; a count to reach is in the list of what is held; the
+    /// buttons that choose a crafter's item show the choice in its cost; and a step about the selected crafter, its
+    /// item or its cost speaks of every crafter at work, as the player is to tell them apart and select another.
     static QStringList SpokenOf(const TutorialStep& step)
     {
-        const auto slides = [&step](const char* name) {
-            return std::ranges::any_of(step.slide, [name](const char* shown) { return shown && !strcmp(shown, name); });
+        const auto names = [](const TutorialStep::Controls& controls, const char* name) {
+            return std::ranges::any_of(controls, [name](const char* shown) { return shown && !strcmp(shown, name); });
         };
+        const auto slides = [&](const char* name) { return names(step.slide, name); };
         QStringList spoken;
         if (step.progress == ResearchProgress || slides("StartButton"))
             spoken << "ResearchFill"
@@ -187,6 +191,8 @@ protected:
             spoken << "HeldItems";
         if (slides("ItemChooser"))
             spoken << "CostBox";
+        if (names(step.keepClear, "SelectedPlatform") || slides("ItemChooser") || slides("CostBox"))
+            spoken << "CraftersInUse";
         return spoken;
     }
 
@@ -290,7 +296,13 @@ TEST_P(TutorialWalk, TheFlasksTutorialIsFollowedToItsEnd)
              Press("NextButton");
              player.Tap("OK");
          }},
-        {39, wait},
+        {39,
+         [&] {
+             // The other crafter can be selected while the window waits for the flasks.
+             Press("PlatformImage");
+             EXPECT_EQ(game().crafting.SlotSelected(), 1);
+             wait();
+         }},
         {42,
          [&] {
              // The ring is round the whole list, not round one of its rows.

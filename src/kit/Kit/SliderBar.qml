@@ -23,7 +23,10 @@ T.Slider {
     onMoved: widget.Move(value)
     onPressedChanged: if (!pressed) widget.Release()
 
+    // The bar and the handle are what the player takes for the control, as the arrow is to.
     background: Bar {
+        readonly property bool controlPart: true
+
         y: (slider.height - height) / 2
         width: slider.width
         height: 6
@@ -32,6 +35,8 @@ T.Slider {
     }
 
     handle: Box {
+        readonly property bool controlPart: true
+
         x: slider.visualPosition * (slider.width - width)
         y: (slider.height - height) / 2
         width: 18
