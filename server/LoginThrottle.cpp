@@ -14,14 +14,19 @@ constexpr std::chrono::minutes SweepInterval{1};
 
 } // namespace
 
-/// An IPv6 address stands for its /64 network; any other text for itself.
+/// An IPv6 address stands for its /64 network, and an IPv4 address mapped into IPv6, as a server listening on both
+/// gets it, for the IPv4 address; any other text for itself.
 std::string ClientNetwork(const std::string& client)
 {
     in6_addr address{};
-    if (inet_pton(AF_INET6, client.c_str(), &address) != 1 || IN6_IS_ADDR_V4MAPPED(&address))
+    if (inet_pton(AF_INET6, client.c_str(), &address) != 1)
         return client;
-    std::memset(address.s6_addr + 8, 0, 8);
     char text[INET6_ADDRSTRLEN] = {};
+    if (IN6_IS_ADDR_V4MAPPED(&address)) {
+        inet_ntop(AF_INET, address.s6_addr + 12, text, sizeof text);
+        return text;
+    }
+    std::memset(address.s6_addr + 8, 0, 8);
     inet_ntop(AF_INET6, &address, text, sizeof text);
     return std::string(text) + "/64";
 }

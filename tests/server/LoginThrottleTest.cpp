@@ -64,5 +64,19 @@ TEST(GuessBudget, StrangersShareTriesThatComeBackSlowly)
     EXPECT_GT(budget.Take("ada", now), 0s) << "it never holds more than it starts with";
 }
 
+TEST(ClientNetwork, IsTheAddressOrItsNetwork)
+{
+    for (const auto& [client, network] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"192.0.2.7", "192.0.2.7"},
+             {"::ffff:192.0.2.7", "192.0.2.7"},
+             {"::FFFF:c000:207", "192.0.2.7"},
+             {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+             {"2001:DB8:1:2::1", "2001:db8:1:2::/64"},
+             {"::192.0.2.7", "::/64"},
+             {"proxy", "proxy"},
+         })
+        EXPECT_EQ(ClientNetwork(client), network) << client;
+}
+
 } // namespace
 } // namespace zendrik
