@@ -65,26 +65,30 @@ void LoginThrottle::ForgetQuiet(Clock::time_point now)
     std::erase_if(records, [now](const auto& entry) { return now - entry.second.lastTry > Memory; });
 }
 
-std::chrono::seconds GuessBudget::Take(const std::string& accountId, Clock::time_point now)
+double GuessBudget::Filled(const Bucket& bucket, Clock::time_point now) const
+{
+    const std::chrono::duration<double> since = now - bucket.filled;
+    return std::min<double>(rate.tries, bucket.tries + since / rate.refill);
+}
+
+std::chrono::seconds GuessBudget::Take(const std::string& key, Clock::time_point now)
 {
     const std::scoped_lock lock(mutex);
     ForgetFull(now);
-    auto [entry, made] = buckets.try_emplace(accountId, Bucket{.filled = now});
-    Bucket& bucket = entry->second;
-    const std::chrono::duration<double> since = now - bucket.filled;
-    bucket.tries = std::min<double>(Tries, bucket.tries + since / Refill);
+    Bucket& bucket = buckets.try_emplace(key, Bucket{.tries = double(rate.tries), .filled = now}).first->second;
+    bucket.tries = Filled(bucket, now);
     bucket.filled = now;
     if (bucket.tries < 1)
-        return std::chrono::ceil<std::chrono::seconds>((1 - bucket.tries) * Refill);
+        return std::chrono::ceil<std::chrono::seconds>((1 - bucket.tries) * rate.refill);
     bucket.tries -= 1;
     return {};
 }
 
-void GuessBudget::Refund(const std::string& accountId)
+void GuessBudget::Refund(const std::string& key)
 {
     const std::scoped_lock lock(mutex);
-    if (const auto entry = buckets.find(accountId); entry != buckets.end())
-        entry->second.tries = std::min<double>(Tries, entry->second.tries + 1);
+    if (const auto entry = buckets.find(key); entry != buckets.end())
+        entry->second.tries = std::min<double>(rate.tries, entry->second.tries + 1);
 }
 
 void GuessBudget::ForgetFull(Clock::time_point now)
@@ -92,10 +96,7 @@ void GuessBudget::ForgetFull(Clock::time_point now)
     if (now - lastSweep < SweepInterval)
         return;
     lastSweep = now;
-    std::erase_if(buckets, [now](const auto& entry) {
-        const std::chrono::duration<double> since = now - entry.second.filled;
-        return entry.second.tries + since / Refill >= Tries;
-    });
+    std::erase_if(buckets, [&](const auto& entry) { return Filled(entry.second, now) >= rate.tries; });
 }
 
 } // namespace zendrik

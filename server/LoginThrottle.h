@@ -40,29 +40,41 @@ private:
     Clock::time_point lastSweep;
 };
 
+/// How much a `GuessBudget` holds, and how soon one more comes back.
+struct BudgetRate {
+    int tries;
+    std::chrono::minutes refill; ///< For one try.
+};
+
 /// The wrong passwords that strangers may try on one account, from all their addresses together: a guesser who moves
-/// from address to address gets no more tries than one who stays. It is a bucket of tries that refills slowly, and
-/// holds back only the clients that `Accounts` finds have never logged in to the account, so the owner is never held
-/// back by it. Like `LoginThrottle` it refuses rather than sleeps.
+/// from address to address gets no more tries than one who stays.
+constexpr BudgetRate StrangersGuesses{.tries = 20, .refill = std::chrono::minutes(3)};
+/// The accounts made from one client, by `ClientNetwork`: one address makes only a few in a while.
+constexpr BudgetRate NewAccounts{.tries = 3, .refill = std::chrono::minutes(10)};
+
+/// A bucket of tries for each key that refills slowly: the strangers' guesses of one account (they hold back only the
+/// clients that `Accounts` finds have never logged in to it, so the owner is never held back by them), or the accounts
+/// made from one client network. Like `LoginThrottle` it refuses rather than sleeps.
 class GuessBudget {
 public:
     using Clock = std::chrono::steady_clock;
 
-    static constexpr int Tries = 20;
-    static constexpr std::chrono::minutes Refill{3}; ///< For one try.
+    explicit GuessBudget(BudgetRate rate = StrangersGuesses) : rate(rate) {}
 
-    /// Returns how long is left to wait, or zero and takes a try, which counts as wrong until `Refund`.
-    std::chrono::seconds Take(const std::string& accountId, Clock::time_point now);
-    void Refund(const std::string& accountId);
+    /// Returns how long is left to wait, or zero and takes a try, which counts as spent until `Refund`.
+    std::chrono::seconds Take(const std::string& key, Clock::time_point now);
+    void Refund(const std::string& key);
 
 private:
     struct Bucket {
-        double tries = Tries;
+        double tries;
         Clock::time_point filled; ///< When `tries` was last brought up to date.
     };
 
+    double Filled(const Bucket& bucket, Clock::time_point now) const;
     void ForgetFull(Clock::time_point now);
 
+    const BudgetRate rate;
     std::mutex mutex;
     std::map<std::string, Bucket> buckets;
     Clock::time_point lastSweep;

@@ -43,25 +43,28 @@ TEST(LoginThrottle, AStrangersGuessesHoldBackNoOtherClient)
     EXPECT_EQ(throttle.Try("ada", "2001:db8:1:2::1", now), 0s) << "forgotten after a quiet hour";
 }
 
-TEST(GuessBudget, StrangersShareTriesThatComeBackSlowly)
+TEST(GuessBudget, TriesComeBackSlowly)
 {
-    GuessBudget budget;
-    auto now = GuessBudget::Clock::now();
-    for (int i = 0; i < GuessBudget::Tries; ++i)
-        ASSERT_EQ(budget.Take("ada", now), 0s);
-    EXPECT_EQ(budget.Take("ada", now), GuessBudget::Refill);
-    EXPECT_EQ(budget.Take("bob", now), 0s) << "each account has its own";
-    budget.Refund("ada");
-    EXPECT_EQ(budget.Take("ada", now), 0s) << "a right password gives its try back";
+    for (const auto [tries, refill] : {StrangersGuesses, NewAccounts}) {
+        SCOPED_TRACE(tries);
+        GuessBudget budget({tries, refill});
+        auto now = GuessBudget::Clock::now();
+        for (int i = 0; i < tries; ++i)
+            ASSERT_EQ(budget.Take("ada", now), 0s);
+        EXPECT_EQ(budget.Take("ada", now), refill);
+        EXPECT_EQ(budget.Take("bob", now), 0s) << "each key has its own";
+        budget.Refund("ada");
+        EXPECT_EQ(budget.Take("ada", now), 0s) << "a right password gives its try back";
 
-    now += GuessBudget::Refill;
-    EXPECT_EQ(budget.Take("ada", now), 0s);
-    EXPECT_EQ(budget.Take("ada", now + 1min), 2min);
+        now += refill;
+        EXPECT_EQ(budget.Take("ada", now), 0s);
+        EXPECT_EQ(budget.Take("ada", now + 1min), refill - 1min);
 
-    now += 100 * GuessBudget::Refill;
-    for (int i = 0; i < GuessBudget::Tries; ++i)
-        ASSERT_EQ(budget.Take("ada", now), 0s);
-    EXPECT_GT(budget.Take("ada", now), 0s) << "it never holds more than it starts with";
+        now += 100 * refill;
+        for (int i = 0; i < tries; ++i)
+            ASSERT_EQ(budget.Take("ada", now), 0s);
+        EXPECT_GT(budget.Take("ada", now), 0s) << "it never holds more than it starts with";
+    }
 }
 
 TEST(ClientNetwork, IsTheAddressOrItsNetwork)

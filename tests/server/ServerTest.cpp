@@ -462,11 +462,11 @@ std::map<int, int> Server::GuessWhileTheOwnerLogsIn(const std::vector<std::strin
 TEST_F(Server, AFloodOfGuessesFromManyAddressesBarelyReachesThePassword)
 {
     ASSERT_EQ(LogIn(Details("ada"), "127.0.0.3").status, 200) << "a second device of the owner's";
-    EXPECT_LE(GuessWhileTheOwnerLogsIn({"ada"})[401], GuessBudget::Tries) << "each 401 is a password checked";
+    EXPECT_LE(GuessWhileTheOwnerLogsIn({"ada"})[401], StrangersGuesses.tries) << "each 401 is a password checked";
 
     // What is left of the strangers' tries goes too.
     const json wrong = Details("ada", {{"password", "a guess"}});
-    for (int i = 0; i < GuessBudget::Tries && LogIn(wrong, Loopback(200 + i)).status == 401; ++i) {
+    for (int i = 0; i < StrangersGuesses.tries && LogIn(wrong, Loopback(200 + i)).status == 401; ++i) {
     }
     EXPECT_EQ(LogIn(Details("ada"), "127.0.0.3").status, 200) << "it has logged in before";
     EXPECT_EQ(LogIn(Details("ada"), "127.0.0.250").status, 429) << "a new address waits, password or not";
