@@ -338,12 +338,14 @@ TEST_F(Server, GuessingIsSlowedEvenInParallel)
 TEST_F(Server, AStrangerCannotLockTheOwnerOut)
 {
     const json wrong = Details("ada", {{"password", "a guess"}});
-    for (int i = 0; i < 6; ++i)
-        LogIn(wrong, "127.0.0.2");
-    // The stranger's wait is a few seconds, so it is asked of before the owner's log-in spends one on its hash.
-    EXPECT_EQ(LogIn(wrong, "127.0.0.2").status, 429);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(LogIn(wrong, "127.0.0.2").status, 401);
     EXPECT_EQ(LogIn(Details("ada"), "127.0.0.2").status, 429) << "the stranger waits, password or not";
+    // One more wrong after the first wait of 2 s makes the next 4 s, which outlasts the owner's hash.
+    std::this_thread::sleep_for(2100ms);
+    EXPECT_EQ(LogIn(wrong, "127.0.0.2").status, 401);
     EXPECT_EQ(LogIn(Details("ada")).status, 200);
+    EXPECT_EQ(LogIn(wrong, "127.0.0.2").status, 429) << "the owner's log-in forgives no other client";
 }
 
 TEST(ServerBehindAProxy, CountsTheGuessesOfEachClientApart)
