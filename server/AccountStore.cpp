@@ -59,11 +59,22 @@ void AccountStore::Add(const Account& account)
 {
     const std::scoped_lock lock(mutex);
     const auto& [id, title, email, username, passwordHash] = account;
+    RefuseTaken(title, email, username);
+    database.Run("INSERT INTO accounts VALUES (?, ?, ?, ?, ?)", {id, title, email, username, passwordHash});
+}
+
+void AccountStore::CheckFree(const std::string& title, const std::string& email, const std::string& username)
+{
+    const std::scoped_lock lock(mutex);
+    RefuseTaken(title, email, username);
+}
+
+void AccountStore::RefuseTaken(const std::string& title, const std::string& email, const std::string& username)
+{
     if (!database.Run("SELECT 1 FROM accounts WHERE title = ? AND email = ?", {title, email}).empty())
         throw Refusal(HttpStatus::Conflict, "That e-mail address already has an account.");
     if (!database.Run("SELECT 1 FROM accounts WHERE title = ? AND username = ?", {title, username}).empty())
         throw Refusal(HttpStatus::Conflict, "That user name is taken.");
-    database.Run("INSERT INTO accounts VALUES (?, ?, ?, ?, ?)", {id, title, email, username, passwordHash});
 }
 
 std::optional<Account> AccountStore::Find(const std::string& title, const std::string& email)
@@ -138,6 +149,12 @@ AccountValues AccountStore::Values(const std::string& accountId)
     return values;
 }
 
+std::size_t AccountStore::ValuesBytes(const std::string& accountId)
+{
+    const std::scoped_lock lock(mutex);
+    return Measure(accountId).bytes;
+}
+
 void AccountStore::Apply(const std::string& accountId, const std::string& tokenHash, const Upload& upload)
 {
     const std::scoped_lock lock(mutex);
@@ -165,7 +182,7 @@ void AccountStore::UseToken(const std::string& tokenHash, std::optional<std::int
         throw Refusal(HttpStatus::Conflict, "A newer save has arrived already.");
 }
 
-void AccountStore::CheckSize(const std::string& accountId)
+AccountStore::Size AccountStore::Measure(const std::string& accountId)
 {
     enum Column { Keys, Bytes };
     const auto size =
@@ -174,7 +191,13 @@ void AccountStore::CheckSize(const std::string& accountId)
                  "FROM data WHERE account = ?",
                  {accountId})
             .front();
-    if (std::stoull(size[Keys]) > limits::AccountKeys || std::stoull(size[Bytes]) > limits::AccountBytes)
+    return {.keys = std::stoull(size[Keys]), .bytes = std::stoull(size[Bytes])};
+}
+
+void AccountStore::CheckSize(const std::string& accountId)
+{
+    const auto [keys, bytes] = Measure(accountId);
+    if (keys > limits::AccountKeys || bytes > limits::AccountBytes)
         throw Refusal(HttpStatus::TooLarge, "The account has no room for this much data.");
 }
 

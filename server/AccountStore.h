@@ -31,6 +31,8 @@ public:
 
     /// Refuses an e-mail or a user name that the title already has.
     void Add(const Account& account);
+    /// Refuses them as `Add` does, so that it can be asked before a password is hashed.
+    void CheckFree(const std::string& title, const std::string& email, const std::string& username);
     std::optional<Account> Find(const std::string& title, const std::string& email);
 
     /// Beyond the limit, the account's longest unused token ends; so do all tokens that have expired.
@@ -47,11 +49,20 @@ public:
     void Remember(const std::string& accountId, const std::string& client);
 
     AccountValues Values(const std::string& accountId);
+    /// Of the keys and values that `Values` returns, before an answer quotes them.
+    std::size_t ValuesBytes(const std::string& accountId);
     /// Refuses an upload that was overtaken by a later one, or that overfills the account.
     void Apply(const std::string& accountId, const std::string& tokenHash, const Upload& upload);
 
 private:
+    struct Size {
+        std::size_t keys = 0;
+        std::size_t bytes = 0;
+    };
+
+    void RefuseTaken(const std::string& title, const std::string& email, const std::string& username);
     void UseToken(const std::string& tokenHash, std::optional<std::int64_t> uploadNumber);
+    Size Measure(const std::string& accountId);
     void CheckSize(const std::string& accountId);
 
     std::mutex mutex;
