@@ -14,36 +14,6 @@ namespace {
 
 constexpr std::size_t IdBytes = 12;
 constexpr std::size_t TokenBytes = 32;
-/// Hashes that new accounts and clients unknown to an account may have under way or waiting at once, from all
-/// their addresses and for all accounts together: fewer than the hashes that may run at once, so that a client that
-/// has logged in before always finds its turn at once, however many others come. Only the guesses at one account are
-/// bounded otherwise, and a guesser may make as many accounts to guess at as it likes.
-constexpr int StrangersHashingAtOnce = 2;
-
-/// A stranger's turn to hash, if there is one free.
-class StrangersTurn {
-public:
-    explicit StrangersTurn(std::atomic<int>& hashing) : hashing(hashing)
-    {
-        if (hashing.fetch_add(1) >= StrangersHashingAtOnce) {
-            --hashing;
-            taken = false;
-        }
-    }
-    ~StrangersTurn()
-    {
-        if (taken)
-            --hashing;
-    }
-    StrangersTurn(const StrangersTurn&) = delete;
-    StrangersTurn& operator=(const StrangersTurn&) = delete;
-
-    explicit operator bool() const { return taken; }
-
-private:
-    std::atomic<int>& hashing;
-    bool taken = true;
-};
 
 void Require(bool condition, const std::string& text)
 {
@@ -99,25 +69,45 @@ Refusal TooManyGuesses(std::chrono::seconds wait)
     return {HttpStatus::TooManyRequests, fmt::format("Too many wrong passwords. Try again in {} s.", wait.count())};
 }
 
-} // namespace
-
-Access Accounts::Register(const Credentials& credentials, const std::string& username, const std::string& client)
+Refusal TooManyAccounts(std::chrono::seconds wait)
 {
-    CheckNewAccount(credentials, username);
-    const StrangersTurn turn(strangersHashing);
-    if (!turn)
-        throw Refusal(HttpStatus::Busy, "Many accounts are being made just now. Try again in a minute.");
-    const std::string id = RandomHex(IdBytes);
-    store.Add({.id = id,
-               .title = credentials.title,
-               .email = credentials.email,
-               .username = username,
-               .passwordHash = HashPassword(credentials.password)});
-    store.Remember(id, ClientNetwork(client));
-    return Grant(id);
+    return {HttpStatus::TooManyRequests,
+            fmt::format("Too many accounts were made from your address. Try again in {} minutes.",
+                        std::chrono::ceil<std::chrono::minutes>(wait).count())};
 }
 
-Access Accounts::LogIn(const Credentials& credentials, const std::string& client)
+} // namespace
+
+void Accounts::Register(const Credentials& credentials, const std::string& username, const std::string& client,
+                        Granted granted)
+{
+    CheckNewAccount(credentials, username);
+    store.CheckFree(credentials.title, credentials.email, username);
+    const std::string network = ClientNetwork(client);
+    if (const auto wait = newAccounts.Take(network, LoginThrottle::Clock::now()); wait.count() > 0)
+        throw TooManyAccounts(wait);
+    // All registrations take one turn among the strangers' log-ins, so that however many addresses register at once, a
+    // player's first log-in on a new device waits for one of them at most; one address makes only a few anyway.
+    turns.Run("registrations", HashTurns::Caller::Stranger, [=, this, granted = std::move(granted)] {
+        granted([&] {
+            const std::string id = RandomHex(IdBytes);
+            try {
+                store.Add({.id = id,
+                           .title = credentials.title,
+                           .email = credentials.email,
+                           .username = username,
+                           .passwordHash = HashPassword(credentials.password)});
+            } catch (...) {
+                newAccounts.Refund(network);
+                throw;
+            }
+            store.Remember(id, network);
+            return Grant(id);
+        });
+    });
+}
+
+void Accounts::LogIn(const Credentials& credentials, const std::string& client, Granted granted)
 {
     const auto account = store.Find(credentials.title, credentials.email);
     if (!account)
@@ -126,35 +116,34 @@ Access Accounts::LogIn(const Credentials& credentials, const std::string& client
     // Both are checked before the password is hashed, so that a flood of guesses costs the server little.
     const std::string network = ClientNetwork(client);
     const bool stranger = !store.Knows(account->id, network);
-    std::optional<StrangersTurn> turn;
-    if (stranger) {
+    if (stranger)
         if (const auto wait = strangers.Take(account->id, now); wait.count() > 0)
             throw TooManyGuesses(wait);
-        if (!turn.emplace(strangersHashing)) {
-            strangers.Refund(account->id);
-            throw Refusal(HttpStatus::Busy, "Many log-ins are under way just now. Try again in a minute.");
-        }
-    }
     if (const auto wait = throttle.Try(account->id, client, now); wait.count() > 0) {
         if (stranger)
             strangers.Refund(account->id);
         throw TooManyGuesses(wait);
     }
-    if (!PasswordMatches(credentials.password, account->passwordHash))
-        throw WrongCredentials();
-    throttle.Forgive(account->id, client);
-    if (stranger)
-        strangers.Refund(account->id);
-    store.Remember(account->id, network);
-    return Grant(account->id);
+    const auto caller = stranger ? HashTurns::Caller::Stranger : HashTurns::Caller::Known;
+    turns.Run(network, caller, [=, this, account = *account, granted = std::move(granted)] {
+        granted([&] {
+            if (!PasswordMatches(credentials.password, account.passwordHash))
+                throw WrongCredentials();
+            throttle.Forgive(account.id, client);
+            if (stranger)
+                strangers.Refund(account.id);
+            store.Remember(account.id, network);
+            return Grant(account.id);
+        });
+    });
 }
 
-AccountValues Accounts::Read(const Access& access)
+AccountValues Accounts::Read(const Access& access, const std::function<void(std::size_t bytes)>& holdRoom)
 {
     Authorize(access);
+    holdRoom(store.ValuesBytes(access.accountId));
     return store.Values(access.accountId);
 }
-
 void Accounts::Write(const Access& access, const Upload& upload)
 {
     Authorize(access);

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 
 namespace zendrik {
@@ -93,26 +94,82 @@ json ToJson(const Access& access)
     return {{"id", access.accountId}, {"token", access.token}};
 }
 
-json Answer(Accounts& accounts, const HttpRequest& request)
+/// The text of `{"data": values}`, made as the values are taken from them, so that a large account is not held twice
+/// over while its answer is made.
+std::string DataText(AccountValues values)
 {
+    std::size_t plain = 16;
+    for (const auto& [key, value] : values)
+        plain += key.size() + value.size() + 6;
+    std::string text;
+    text.reserve(plain); // It grows only for what is escaped.
+    text = R"({"data":{)";
+    while (!values.empty()) {
+        auto entry = values.extract(values.begin());
+        text += json(entry.key()).dump();
+        text += ':';
+        text += json(std::move(entry.mapped())).dump();
+        if (!values.empty())
+            text += ',';
+    }
+    text += "}}";
+    if (text.capacity() > text.size() + text.size() / 4)
+        text.shrink_to_fit();
+    return text;
+}
+
+/// The answer that `make` gives, or the refusal that it throws.
+HttpAnswer Respond(const HttpRequest& request, const std::function<std::string()>& make)
+{
+    try {
+        return {200, make()};
+    } catch (const Refusal& refusal) {
+        return Refuse(refusal);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "zendrik-server: {} failed: {}\n", request.method, error.what());
+        return Refuse({HttpStatus::InternalError, "The server has a problem. Try again later."});
+    }
+}
+
+/// Answers a call that has its password hashed once its turn comes, on the thread that hashes it.
+Accounts::Granted AnswerWhenGranted(const HttpCall& call)
+{
+    return [call](const std::function<Access()>& outcome) {
+        call.Answer(Respond(call.Request(), [&] { return ToJson(outcome()).dump(); }));
+    };
+}
+
+/// Answers the call, or hands it on to be answered once its password is hashed. Returns what it answers at once.
+std::optional<std::string> Answer(Accounts& accounts, const HttpCall& call)
+{
+    const HttpRequest& request = call.Request();
     const std::string& method = request.method;
     const bool reads = method == "GET" || method == "HEAD";
     if (method == "POST" && request.path == "/v1/register") {
         const json body = ReadBody(request);
-        return ToJson(accounts.Register(ReadCredentials(body), ReadText(body, "username"), request.client));
+        accounts.Register(ReadCredentials(body), ReadText(body, "username"), request.client, AnswerWhenGranted(call));
+        return std::nullopt;
     }
-    if (method == "POST" && request.path == "/v1/login")
-        return ToJson(accounts.LogIn(ReadCredentials(ReadBody(request)), request.client));
+    if (method == "POST" && request.path == "/v1/login") {
+        accounts.LogIn(ReadCredentials(ReadBody(request)), request.client, AnswerWhenGranted(call));
+        return std::nullopt;
+    }
     if (method == "POST" && request.path == "/v1/logout") {
         accounts.LogOut(ReadToken(request));
-        return json::object();
+        return "{}";
     }
     if (std::smatch match; (reads || method == "PATCH") && std::regex_match(request.path, match, DataPath)) {
         const Access access = ReadAccess(request, match[1]);
-        if (reads)
-            return json{{"data", accounts.Read(access)}};
+        if (reads) {
+            // The values, and the text made of them, before the values are let go.
+            const auto hold = [&call](std::size_t bytes) {
+                if (!call.Hold(2 * bytes))
+                    throw Refusal(HttpStatus::Busy, "The server is busy. Try again in a minute.");
+            };
+            return DataText(accounts.Read(access, hold));
+        }
         accounts.Write(access, ReadUpload(request));
-        return json::object();
+        return "{}";
     }
     throw Refusal(HttpStatus::NotFound, "There is no such call.");
 }
@@ -121,15 +178,15 @@ json Answer(Accounts& accounts, const HttpRequest& request)
 
 HttpServer::Handler AccountsApi(Accounts& accounts)
 {
-    return [&accounts](const HttpRequest& request) -> HttpAnswer {
-        try {
-            return {200, Answer(accounts, request).dump()};
-        } catch (const Refusal& refusal) {
-            return Refuse(refusal);
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "zendrik-server: {} failed: {}\n", request.method, error.what());
-            return Refuse({HttpStatus::InternalError, "The server has a problem. Try again later."});
-        }
+    return [&accounts](const HttpCall& call) {
+        bool handedOn = false;
+        HttpAnswer answer = Respond(call.Request(), [&] {
+            std::optional<std::string> text = Answer(accounts, call);
+            handedOn = !text;
+            return std::move(text).value_or("");
+        });
+        if (!handedOn)
+            call.Answer(std::move(answer));
     };
 }
 

@@ -5,7 +5,9 @@
 #include <atomic>
 #include <cctype>
 #include <charconv>
+#include <climits>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <fmt/format.h>
 #include <linux/tcp.h>
@@ -17,6 +19,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
@@ -32,12 +36,12 @@ using namespace std::chrono_literals;
 /// How long a late request is still read after its 408 has gone: closing a socket that holds unread bytes resets it,
 /// and the client may lose the answer.
 constexpr std::chrono::milliseconds Linger = 2s;
-/// How often the deadlines are looked at, at most and at least.
+/// How often the deadlines are looked at, at most.
 constexpr std::chrono::milliseconds LeastCheck = 10ms;
-constexpr std::chrono::milliseconds LongestWait = 50ms;
 /// libmicrohttpd's own memory for each connection, which holds its headers.
 constexpr std::size_t ConnectionMemory = 32 << 10;
 constexpr auto Busy = "The server is busy. Try again in a minute.";
+constexpr auto Crowded = "Too many connections are open from your address. Try again in a minute.";
 
 std::string ErrorBody(const std::string& text)
 {
@@ -52,13 +56,20 @@ std::string RawAnswer(int status, const std::string& body)
                        status, MHD_get_reason_phrase_for(status), body.size(), body);
 }
 
+/// An IPv4 client of a server listening on both kinds of address arrives as an IPv4-mapped IPv6 address, which is
+/// written as the IPv4 address, so that one client has one name.
 std::string AddressText(const sockaddr* address)
 {
     char text[INET6_ADDRSTRLEN] = {};
     if (address && address->sa_family == AF_INET)
         inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(address)->sin_addr, text, sizeof text);
-    else if (address && address->sa_family == AF_INET6)
-        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr, text, sizeof text);
+    else if (address && address->sa_family == AF_INET6) {
+        const in6_addr& ip = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+        if (IN6_IS_ADDR_V4MAPPED(&ip))
+            inet_ntop(AF_INET, ip.s6_addr + 12, text, sizeof text);
+        else
+            inet_ntop(AF_INET6, &ip, text, sizeof text);
+    }
     return text;
 }
 
@@ -191,6 +202,33 @@ std::uint64_t RaiseOpenFileLimit()
     return files.rlim_cur;
 }
 
+/// One connection, and the one request that it carries. All but `request` while a worker has it, `answer`, `answered`
+/// and `reserved` belong to the loop's thread.
+struct HttpLink {
+    enum class Stage {
+        Reading,   ///< Its headers are on the way.
+        Receiving, ///< Its body is.
+        Answering, ///< A worker has it, or whatever it waits for.
+        Answered,  ///< The answer is on its way out.
+        Late,      ///< It was answered before it arrived whole; what still comes is dropped until it is closed.
+        Closing,   ///< Shut down, for libmicrohttpd to close.
+    };
+
+    HttpServer::Impl* server = nullptr;
+    MHD_Connection* connection = nullptr;
+    int socket = -1;
+    std::string peer;
+    Stage stage = Stage::Reading;
+    Clock::time_point deadline;
+    std::list<HttpLink*>::iterator place;
+
+    HttpRequest request;
+    std::size_t announced = 0; ///< The length of the body.
+    std::size_t reserved = 0;  ///< Of the budget for large bodies and answers.
+    std::optional<HttpAnswer> answer;
+    std::atomic<bool> answered = false;
+};
+
 class HttpServer::Impl {
 public:
     Impl(Handler handler, Limits limits) : handler(std::move(handler)), limits(limits), workers(limits.workers)
@@ -200,25 +238,31 @@ public:
         silenceSeconds = static_cast<unsigned>(std::clamp<std::int64_t>(deadline.count() + 1, 1, 1'000'000));
     }
 
-    ~Impl() { Stop(); }
+    ~Impl()
+    {
+        Stop();
+        for (const int descriptor : {poller, wake})
+            if (descriptor >= 0)
+                close(descriptor);
+    }
 
     std::string Listen(const std::string& host, std::uint16_t port)
     {
         const Listener listener = OpenListener(host, port);
         const unsigned flags = MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | (listener.isIpv6 ? MHD_USE_IPv6 : 0);
-        daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Impl::Access, this,                  //
-                                  MHD_OPTION_LISTEN_SOCKET, listener.socket,                        //
-                                  MHD_OPTION_CONNECTION_LIMIT, limits.connections,                  //
-                                  MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits.connectionsPerAddress, //
-                                  MHD_OPTION_CONNECTION_TIMEOUT, silenceSeconds,                    //
-                                  MHD_OPTION_CONNECTION_MEMORY_LIMIT, ConnectionMemory,             //
-                                  MHD_OPTION_NOTIFY_CONNECTION, &Impl::Notify, this,                //
-                                  MHD_OPTION_NOTIFY_COMPLETED, &Impl::Completed, this,              //
+        daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Impl::Access, this,      //
+                                  MHD_OPTION_LISTEN_SOCKET, listener.socket,            //
+                                  MHD_OPTION_CONNECTION_LIMIT, limits.connections,      //
+                                  MHD_OPTION_CONNECTION_TIMEOUT, silenceSeconds,        //
+                                  MHD_OPTION_CONNECTION_MEMORY_LIMIT, ConnectionMemory, //
+                                  MHD_OPTION_NOTIFY_CONNECTION, &Impl::Notify, this,    //
+                                  MHD_OPTION_NOTIFY_COMPLETED, &Impl::Completed, this,  //
                                   MHD_OPTION_END);
         if (!daemon) {
             close(listener.socket);
             throw std::runtime_error(fmt::format("cannot serve on {} port {}", host, port));
         }
+        WatchDaemon();
         loop = std::thread([this] { Run(); });
         const bool isIpv6 = host.find(':') != std::string::npos;
         return fmt::format("http://{}:{}", isIpv6 ? "[" + host + "]" : host, listener.port);
@@ -227,6 +271,7 @@ public:
     bool Stop()
     {
         stopping = true;
+        Wake();
         if (loop.joinable())
             loop.join();
         workers.Join();
@@ -235,47 +280,93 @@ public:
         return !failed;
     }
 
+    /// On any thread, once.
+    void Deliver(HttpLink& link, HttpAnswer answer)
+    {
+        if (link.answered.exchange(true))
+            return;
+        link.request.body = {};
+        {
+            const std::scoped_lock lock(answers);
+            link.answer = std::move(answer);
+        }
+        MHD_resume_connection(link.connection);
+        Wake();
+    }
+
+    /// On any thread: a large answer's place in the budget, beside the body that it answers.
+    bool HoldAnswer(HttpLink& link, std::size_t bytes)
+    {
+        if (bytes <= limits.smallBodyBytes)
+            return true;
+        const std::scoped_lock lock(budget);
+        return Reserve(link, link.request.body.capacity() + bytes);
+    }
+
     std::function<void()> onFailure;
 
 private:
-    /// One connection, and the one request that it carries. All but `answer` belong to the loop's thread.
-    struct Link {
-        enum class Stage {
-            Reading,   ///< Its headers are on the way.
-            Receiving, ///< Its body is.
-            Answering, ///< A worker has it.
-            Answered,  ///< The answer is on its way out.
-            Late,      ///< It was answered before it arrived whole; what still comes is dropped until it is closed.
-            Closing,   ///< Shut down, for libmicrohttpd to close.
-        };
+    using Link = HttpLink;
 
-        MHD_Connection* connection = nullptr;
-        int socket = -1;
-        std::string peer;
-        Stage stage = Stage::Reading;
-        Clock::time_point deadline;
-        std::list<Link*>::iterator place;
+    /// libmicrohttpd waits for the sockets on an epoll set of its own, which waits here beside `wake`, so that an
+    /// answer made on another thread goes out at once.
+    void WatchDaemon()
+    {
+        poller = epoll_create1(EPOLL_CLOEXEC);
+        wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        const MHD_DaemonInfo* sockets = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_EPOLL_FD);
+        epoll_event daemonEvent{.events = EPOLLIN, .data = {.fd = sockets ? sockets->epoll_fd : -1}};
+        epoll_event wakeEvent{.events = EPOLLIN, .data = {.fd = wake}};
+        if (poller < 0 || wake < 0 || !sockets || epoll_ctl(poller, EPOLL_CTL_ADD, sockets->epoll_fd, &daemonEvent) != 0
+            || epoll_ctl(poller, EPOLL_CTL_ADD, wake, &wakeEvent) != 0)
+            throw std::runtime_error(fmt::format("cannot wait for connections: {}", std::strerror(errno)));
+    }
 
-        HttpRequest request;
-        std::size_t reserved = 0; ///< Of the budget for large bodies and answers.
-        std::optional<HttpAnswer> answer;
-    };
+    void Wake()
+    {
+        if (wake >= 0) {
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const auto written = write(wake, &one, sizeof one);
+        }
+    }
 
     void Run()
     {
-        auto lastCheck = Clock::now();
-        while (!(quiet && links.empty())) {
+        for (;;) {
             if (stopping && !quiet)
                 Quieten();
-            if (MHD_run_wait(daemon, static_cast<std::int32_t>(LongestWait.count())) != MHD_YES) {
+            if (MHD_run(daemon) != MHD_YES) {
                 failed = true;
                 if (onFailure)
                     onFailure();
                 return;
             }
-            if (const auto now = Clock::now(); now - lastCheck >= LeastCheck) {
-                lastCheck = now;
+            if (quiet && links.empty())
+                return;
+            const auto now = Clock::now();
+            if (now >= nextCheck)
                 CheckDeadlines(now);
+            WaitFrom(now);
+        }
+    }
+
+    /// Until the sockets, a worker or the next deadline have something to do.
+    void WaitFrom(Clock::time_point now)
+    {
+        int wait = -1;
+        if (nextCheck != Clock::time_point::max()) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(nextCheck - now).count();
+            wait = static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max()));
+        }
+        if (MHD_UNSIGNED_LONG_LONG daemonWait = 0; MHD_get_timeout(daemon, &daemonWait) == MHD_YES)
+            wait = wait < 0 ? static_cast<int>(std::min<MHD_UNSIGNED_LONG_LONG>(daemonWait, INT_MAX))
+                            : static_cast<int>(std::min<MHD_UNSIGNED_LONG_LONG>(daemonWait, wait));
+        epoll_event events[2];
+        const int ready = epoll_wait(poller, events, 2, wait);
+        for (int i = 0; i < ready; ++i) {
+            if (events[i].data.fd == wake) {
+                std::uint64_t count = 0;
+                [[maybe_unused]] const auto read = ::read(wake, &count, sizeof count);
             }
         }
     }
@@ -293,23 +384,29 @@ private:
 
     void CheckDeadlines(Clock::time_point now)
     {
+        auto next = Clock::time_point::max();
         for (Link* link : links) {
-            if (now < link->deadline)
+            using enum Link::Stage;
+            if (link->stage == Answering || link->stage == Closing)
                 continue;
-            switch (link->stage) {
-            case Link::Stage::Reading:
-            case Link::Stage::Receiving:
-                TurnAway(*link, now);
-                break;
-            case Link::Stage::Answered:
-            case Link::Stage::Late:
-                Close(*link);
-                break;
-            case Link::Stage::Answering:
-            case Link::Stage::Closing:
-                break;
+            if (now < link->deadline) {
+                next = std::min(next, link->deadline);
+                continue;
             }
+            if (link->stage == Reading || link->stage == Receiving)
+                TurnAway(*link, now);
+            else
+                Close(*link);
+            if (link->stage == Late)
+                next = std::min(next, link->deadline);
         }
+        nextCheck = next == Clock::time_point::max() ? next : std::max(next, now + LeastCheck);
+    }
+
+    void Due(Link& link, Clock::time_point when)
+    {
+        link.deadline = when;
+        nextCheck = std::min(nextCheck, when);
     }
 
     /// Answers a request that has not arrived whole in time. libmicrohttpd can answer only a request whose headers or
@@ -332,7 +429,8 @@ private:
         send(link.socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         shutdown(link.socket, SHUT_WR);
         link.stage = Link::Stage::Late;
-        link.deadline = now + std::min<std::chrono::milliseconds>(limits.deadline, Linger);
+        link.request.body = {};
+        Due(link, now + std::min<std::chrono::milliseconds>(limits.deadline, Linger));
     }
 
     /// Shuts the socket, which libmicrohttpd then finds closed.
@@ -371,10 +469,14 @@ private:
     {
         if (limits.proxy.empty() || link.peer != limits.proxy || !link.request.headers.contains("X-Real-IP"))
             return link.peer;
-        return link.request.Header("X-Real-IP");
+        std::string named = link.request.Header("X-Real-IP");
+        sockaddr_in6 address{.sin6_family = AF_INET6};
+        if (inet_pton(AF_INET6, named.c_str(), &address.sin6_addr) == 1)
+            named = AddressText(reinterpret_cast<const sockaddr*>(&address));
+        return named;
     }
 
-    /// The refusal of a request that its headers show to be unwelcome, or none; otherwise its body is budgeted.
+    /// The refusal of a request that its headers show to be unwelcome, or none.
     std::optional<std::pair<int, std::string>> Admit(Link& link)
     {
         const HttpRequest& request = link.request;
@@ -392,60 +494,91 @@ private:
         }
         if (length > limits.bodyBytes)
             return std::pair(413, "The request is too large.");
-        if (!Reserve(link, length))
-            return std::pair(503, Busy);
-        link.request.body.reserve(length);
+        link.announced = length;
         return std::nullopt;
     }
 
-    /// Takes a large body's or answer's place in the budget, if there is room for it.
+    /// Makes room for `bytes` of the body, in memory and in the budget, in steps that double up to its length: what is
+    /// only announced takes nothing, and what has arrived takes its place.
+    bool Grow(Link& link, std::size_t bytes)
+    {
+        std::string& body = link.request.body;
+        if (bytes <= body.capacity())
+            return true;
+        const std::size_t room =
+            std::min(link.announced, std::max({bytes, 2 * body.capacity(), limits.smallBodyBytes}));
+        {
+            const std::scoped_lock lock(budget);
+            if (!Reserve(link, room))
+                return false;
+        }
+        body.reserve(room);
+        return true;
+    }
+
+    /// Gives the link `bytes` in the budget in place of what it held, if that fits; small bodies and answers take
+    /// none. Under `budget`.
     bool Reserve(Link& link, std::size_t bytes)
     {
         if (bytes <= limits.smallBodyBytes)
+            bytes = 0;
+        if (bytes <= link.reserved) {
+            Unreserve(link, link.reserved - bytes);
             return true;
+        }
+        const std::size_t more = bytes - link.reserved;
         std::size_t& fromClient = waitingFrom[link.request.client];
-        if (waiting + bytes > limits.waitingBytes || fromClient + bytes > limits.waitingBytesPerClient) {
+        if (waiting + more > limits.waitingBytes || fromClient + more > limits.waitingBytesPerClient) {
             if (fromClient == 0)
                 waitingFrom.erase(link.request.client);
             return false;
         }
-        waiting += bytes;
-        fromClient += bytes;
-        link.reserved += bytes;
+        waiting += more;
+        fromClient += more;
+        link.reserved += more;
         return true;
+    }
+
+    void Unreserve(Link& link, std::size_t bytes)
+    {
+        if (bytes == 0)
+            return;
+        waiting -= bytes;
+        const auto from = waitingFrom.find(link.request.client);
+        if ((from->second -= bytes) == 0)
+            waitingFrom.erase(from);
+        link.reserved -= bytes;
     }
 
     void Release(Link& link)
     {
-        if (link.reserved == 0)
-            return;
-        waiting -= link.reserved;
-        const auto from = waitingFrom.find(link.request.client);
-        if ((from->second -= link.reserved) == 0)
-            waitingFrom.erase(from);
-        link.reserved = 0;
+        const std::scoped_lock lock(budget);
+        Unreserve(link, link.reserved);
     }
 
-    /// A large answer waits in memory until the client has read it, so it too takes its place in the budget until
-    /// it has gone; one that finds no room is turned into a 503.
-    MHD_Result Queue(Link& link, int status, std::string body)
+    /// A large answer waits in memory until the client has read it, so it keeps its place in the budget until it has
+    /// gone; one that finds no room is turned into a 503. libmicrohttpd sends the answer's own text, which it frees.
+    MHD_Result Queue(Link& link, HttpAnswer answer)
     {
-        Release(link);
-        if (!Reserve(link, body.size())) {
-            status = 503;
-            body = ErrorBody(Busy);
+        bool fits = false;
+        {
+            const std::scoped_lock lock(budget);
+            fits = Reserve(link, answer.body.size());
         }
-        MHD_Response* response =
-            MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
+        if (!fits)
+            answer = {503, ErrorBody(Busy)};
+        auto* body = new std::string(std::move(answer.body));
+        MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+            body->size(), body->data(), [](void* text) { delete static_cast<std::string*>(text); }, body);
         MHD_add_response_header(response, "Content-Type", "application/json");
         MHD_add_response_header(response, "Cache-Control", "no-store");
         // One request to a connection: an idle one would count against the limits, and a refused body must not be
         // read as the next request.
         MHD_add_response_header(response, "Connection", "close");
-        const MHD_Result queued = MHD_queue_response(link.connection, status, response);
+        const MHD_Result queued = MHD_queue_response(link.connection, answer.status, response);
         MHD_destroy_response(response);
         link.stage = Link::Stage::Answered;
-        link.deadline = Clock::now() + limits.deadline;
+        Due(link, Clock::now() + limits.deadline);
         return queued;
     }
 
@@ -455,18 +588,12 @@ private:
         link.stage = Link::Stage::Answering;
         MHD_suspend_connection(link.connection);
         workers.Post([this, &link] {
-            HttpAnswer answer;
+            const HttpCall call(link);
             try {
-                answer = handler(link.request);
+                handler(call);
             } catch (const std::exception&) {
-                answer = {500, ErrorBody("The server has a problem. Try again later.")};
+                call.Answer({500, ErrorBody("The server has a problem. Try again later.")});
             }
-            link.request.body = {};
-            {
-                const std::scoped_lock lock(answers);
-                link.answer = std::move(answer);
-            }
-            MHD_resume_connection(link.connection);
         });
     }
 
@@ -491,8 +618,14 @@ private:
                 *size = 0;
                 return MHD_YES;
             }
-            if (link.stage != Link::Stage::Receiving || link.request.body.size() + *size > limits.bodyBytes)
+            const std::size_t grown = link.request.body.size() + *size;
+            if (link.stage != Link::Stage::Receiving || grown > limits.bodyBytes)
                 return MHD_NO;
+            if (!Grow(link, grown)) {
+                AnswerEarly(link, 503, Busy, Clock::now());
+                *size = 0;
+                return MHD_YES;
+            }
             link.request.body.append(data, *size);
             *size = 0;
             return MHD_YES;
@@ -507,7 +640,7 @@ private:
                 const std::scoped_lock lock(answers);
                 answer = std::move(link.answer);
             }
-            return answer ? Queue(link, answer->status, std::move(answer->body)) : MHD_YES;
+            return answer ? Queue(link, std::move(*answer)) : MHD_YES;
         }
         default:
             return MHD_NO;
@@ -538,16 +671,21 @@ private:
     void Notified(MHD_Connection* connection, void** context, MHD_ConnectionNotificationCode code)
     {
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-            auto* link = new Link{.connection = connection, .deadline = Clock::now() + limits.deadline};
+            auto* link = new Link{.server = this, .connection = connection};
             if (const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD))
                 link->socket = info->connect_fd;
             if (const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS))
                 link->peer = AddressText(info->client_addr);
+            link->request.client = link->peer;
             link->place = links.insert(links.end(), link);
             *context = link;
             ++open;
+            const auto now = Clock::now();
+            Due(*link, now + limits.deadline);
             if (quiet)
                 Close(*link);
+            else if (++fromAddress[link->peer] > limits.connectionsPerAddress)
+                AnswerEarly(*link, 503, Crowded, now);
             else
                 MakeRoom();
         } else if (code == MHD_CONNECTION_NOTIFY_CLOSED && *context) {
@@ -555,6 +693,8 @@ private:
             Release(*link);
             if (link->stage != Link::Stage::Closing)
                 --open;
+            if (const auto from = fromAddress.find(link->peer); from != fromAddress.end() && --from->second == 0)
+                fromAddress.erase(from);
             links.erase(link->place);
             delete link;
         }
@@ -570,12 +710,18 @@ private:
     Limits limits;
     unsigned silenceSeconds = 0;
     MHD_Daemon* daemon = nullptr;
+    int poller = -1;
+    int wake = -1;
 
     std::list<Link*> links; ///< In the order they came.
     unsigned open = 0;      ///< Of them, those not closing.
+    std::map<std::string, unsigned> fromAddress;
+    Clock::time_point nextCheck = Clock::time_point::max();
+    bool quiet = false;
+
+    std::mutex budget; ///< Over `waiting`, `waitingFrom` and each link's `reserved`.
     std::size_t waiting = 0;
     std::map<std::string, std::size_t> waitingFrom;
-    bool quiet = false;
 
     std::mutex answers;
     std::atomic<bool> stopping = false;
@@ -583,6 +729,21 @@ private:
     Workers workers;
     std::thread loop;
 };
+
+const HttpRequest& HttpCall::Request() const
+{
+    return link->request;
+}
+
+bool HttpCall::Hold(std::size_t bytes) const
+{
+    return link->server->HoldAnswer(*link, bytes);
+}
+
+void HttpCall::Answer(HttpAnswer answer) const
+{
+    link->server->Deliver(*link, std::move(answer));
+}
 
 HttpServer::HttpServer(Handler handler, Limits limits) : impl(std::make_unique<Impl>(std::move(handler), limits)) {}
 

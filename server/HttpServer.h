@@ -32,16 +32,38 @@ struct HttpAnswer {
     std::string body; ///< JSON.
 };
 
+struct HttpLink;
+
+/// A request that the handler answers, at once or later, from any thread, and once. Until then the request stays as
+/// it came, and its connection waits.
+class HttpCall {
+public:
+    explicit HttpCall(HttpLink& link) : link(&link) {}
+
+    const HttpRequest& Request() const;
+    /// Takes room for an answer that needs up to `bytes` of memory while it is made, if the budget of large bodies and
+    /// answers has it. One that finds none is refused before it is made, so that no one client can make the server
+    /// hold more than the budget.
+    bool Hold(std::size_t bytes) const;
+    void Answer(HttpAnswer answer) const;
+
+private:
+    HttpLink* link;
+};
+
 /// Answers HTTP requests, one to a connection, with a few workers, and bounds what one client can make it hold.
 ///
 /// libmicrohttpd reads and writes the sockets, all of them on one thread of this class, and keeps count of the
-/// connections in all and from each address. On top of it this class gives each request a deadline from its
-/// connection, answers a late one with 408, keeps the large bodies and answers that it holds within a budget, closes
-/// the oldest idle or unfinished connections when there are too many, and hands each request that has arrived whole to
-/// a worker, so that neither a slow client nor a slow answer keeps anyone else waiting.
+/// connections in all. On top of it this class bounds the connections from each address, gives each request a
+/// deadline from its connection, answers a late one with 408, keeps the large bodies and answers that it holds within a
+/// budget, closes the oldest idle or unfinished connections when there are too many, and hands each request that has
+/// arrived whole to a worker, so that neither a slow client nor a slow answer keeps anyone else waiting. An answer
+/// wakes the thread at once.
 class HttpServer {
 public:
-    using Handler = std::function<HttpAnswer(const HttpRequest&)>;
+    /// Runs on a worker. It answers the call before it returns, or hands it on to be answered later, so that a request
+    /// that has to wait for something does not keep a worker from the others.
+    using Handler = std::function<void(const HttpCall&)>;
 
     struct Limits {
         /// From the connection to the last byte of the request, and again for the answer to go out.
@@ -49,8 +71,9 @@ public:
         std::size_t bodyBytes = 4 << 20;
         /// Bodies up to this size are always taken: the connection limit bounds them together.
         std::size_t smallBodyBytes = 16 << 10;
-        /// Larger bodies and answers held, a body from its headers until it is answered and an answer until it has gone
-        /// out, in all and for one client; a request beyond either is refused with 503, and an answer becomes one.
+        /// Larger bodies and answers held, a body from its first bytes until it is answered and an answer from when it
+        /// is made until it has gone out, in all and for one client. A body that grows beyond either is refused with
+        /// 503, and so is an answer that finds no room. What a request only announces takes none.
         std::size_t waitingBytes = 128 << 20;
         std::size_t waitingBytesPerClient = 32 << 20;
         unsigned connections = 2000;
@@ -74,6 +97,7 @@ public:
     void OnFailure(std::function<void()> failed);
 
 private:
+    friend struct HttpLink;
     class Impl;
     std::unique_ptr<Impl> impl;
 };

@@ -1,6 +1,7 @@
 #include "server/HttpServer.h"
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <charconv>
 #include <condition_variable>
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <netinet/in.h>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <thread>
@@ -46,17 +48,21 @@ private:
     bool open = false;
 };
 
-/// A server on loopback whose handler answers each request with `answerBytes` bytes once `gate` lets it.
+/// A server on loopback whose handler answers each request with `answerBytes` bytes once `gate` lets it, if the
+/// budget has room for them, and with 503 otherwise.
 struct TestServer {
-    explicit TestServer(HttpServer::Limits limits, std::size_t answerBytes = 2)
+    explicit TestServer(HttpServer::Limits limits, std::size_t answerBytes = 2, const std::string& host = "127.0.0.1")
         : server(
-            [this, answerBytes](const HttpRequest&) {
+            [this, answerBytes](const HttpCall& call) {
                 gate.Pass();
-                return HttpAnswer{200, answerBytes <= 2 ? "{}" : std::string(answerBytes, ' ')};
+                if (!call.Hold(answerBytes))
+                    return call.Answer({503, "{}"});
+                ++made;
+                call.Answer({200, answerBytes <= 2 ? "{}" : std::string(answerBytes, ' ')});
             },
             limits)
     {
-        const std::string url = server.Listen("127.0.0.1", 0);
+        const std::string url = server.Listen(host, 0);
         std::from_chars(url.data() + url.rfind(':') + 1, url.data() + url.size(), port);
     }
 
@@ -67,6 +73,7 @@ struct TestServer {
     }
 
     Gate gate;
+    std::atomic<int> made = 0; ///< Answers made.
     HttpServer server;
     int port = 0;
 };
@@ -136,7 +143,7 @@ TEST(HttpServer, ABodyThatWaitsForAWorkerStaysInTheBudget)
     }
     std::this_thread::sleep_for(200ms); // They have all arrived, and wait for the one worker.
     const int beyond = Connect(test.port, "127.0.0.5");
-    SendAll(beyond, Start("PUT", body.size()));
+    SendAll(beyond, Start("PUT", body.size()) + body);
     EXPECT_EQ(StatusOf(beyond, 2s), 503) << "the bodies that wait are still held";
     const int other = Connect(test.port, "127.0.0.6");
     SendAll(other, Start("PUT", body.size()) + body);
@@ -169,6 +176,7 @@ TEST(HttpServer, LargeAnswersThatAreNotReadStayInTheBudget)
         ++statuses[StatusOf(unread.back(), 2s)];
     }
     EXPECT_EQ(statuses, (std::map<int, int>{{200, 2}, {503, 1}})) << "two answers fit for one client";
+    EXPECT_EQ(test.made, 2) << "the third is refused before it is made";
     unread.push_back(ask("127.0.0.6"));
     EXPECT_EQ(StatusOf(unread.back(), 2s), 200) << "another client's fits in all";
 
@@ -178,6 +186,112 @@ TEST(HttpServer, LargeAnswersThatAreNotReadStayInTheBudget)
     const int again = ask("127.0.0.5");
     EXPECT_EQ(StatusOf(again, 2s), 200) << "the budget comes back";
     close(again);
+}
+
+TEST(HttpServer, AnAnswerGoesOutAsSoonAsItIsMade)
+{
+    // Nothing but the answer has anything to do for a minute, so the server's thread has no reason to wake before.
+    TestServer test({.deadline = 60s, .workers = 1});
+    test.gate.Open();
+    for (int i = 0; i < 3; ++i) {
+        const int connection = Connect(test.port, "127.0.0.5");
+        SendAll(connection, Start("GET", 0));
+        EXPECT_EQ(StatusOf(connection, 5s), 200);
+        close(connection);
+    }
+}
+
+TEST(HttpServer, WhatABodyOnlyAnnouncesTakesNoRoom)
+{
+    const HttpServer::Limits limits{
+        .bodyBytes = 1 * MiB, .waitingBytes = 4 * MiB, .waitingBytesPerClient = 2 * MiB, .workers = 1};
+    TestServer test(limits);
+    test.gate.Open();
+    std::vector<int> announcing;
+    for (int i = 0; i < 8; ++i) {
+        announcing.push_back(Connect(test.port, i % 2 ? "127.0.0.5" : "127.0.0.6"));
+        SendAll(announcing.back(), Start("PUT", limits.bodyBytes));
+    }
+    std::this_thread::sleep_for(200ms);
+    const std::string body(200 * KiB, 'x');
+    const int player = Connect(test.port, "127.0.0.7");
+    SendAll(player, Start("PUT", body.size()) + body);
+    EXPECT_EQ(StatusOf(player, 2s), 200);
+
+    // What has arrived counts: bodies of 1 MiB sent whole but for their last byte fill one client's share.
+    std::map<int, int> statuses;
+    std::vector<int> holding;
+    for (int i = 0; i < 3; ++i) {
+        holding.push_back(Connect(test.port, "127.0.0.8"));
+        SendAll(holding.back(), Start("PUT", limits.bodyBytes) + std::string(limits.bodyBytes - 1, 'x'));
+        ++statuses[StatusOf(holding.back(), 500ms)];
+    }
+    EXPECT_EQ(statuses, (std::map<int, int>{{0, 2}, {503, 1}}));
+    for (const auto* connections : {&announcing, &holding})
+        for (const int connection : *connections)
+            close(connection);
+    close(player);
+}
+
+TEST(HttpServer, TooManyConnectionsFromOneAddressAreAnsweredBusy)
+{
+    TestServer test({.connectionsPerAddress = 4});
+    std::vector<int> open;
+    for (int i = 0; i < 4; ++i)
+        open.push_back(Connect(test.port, "127.0.0.5"));
+    const int beyond = Connect(test.port, "127.0.0.5");
+    std::string answer(512, '\0');
+    pollfd polled{.fd = beyond, .events = POLLIN};
+    ASSERT_EQ(poll(&polled, 1, 2000), 1);
+    answer.resize(std::max<ssize_t>(0, recv(beyond, answer.data(), answer.size(), 0)));
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 503 ")) << answer;
+    EXPECT_TRUE(
+        answer.ends_with(R"({"error":"Too many connections are open from your address. Try again in a minute."})"))
+        << answer;
+
+    test.gate.Open();
+    const int other = Connect(test.port, "127.0.0.6");
+    SendAll(other, Start("GET", 0));
+    EXPECT_EQ(StatusOf(other, 2s), 200) << "another address is let in";
+    for (const int connection : open)
+        close(connection);
+    close(beyond);
+    close(other);
+}
+
+TEST(HttpServer, AnIpv4ClientOfADualStackServerIsNamedByItsIpv4Address)
+{
+    std::optional<HttpServer> server;
+    server.emplace(
+        [](const HttpCall& call) {
+            call.Answer({200, call.Request().client});
+        },
+        HttpServer::Limits{.proxy = "127.0.0.1"});
+    std::string url;
+    try {
+        url = server->Listen("::", 0);
+    } catch (const std::exception&) {
+        GTEST_SKIP() << "this machine has no IPv6";
+    }
+    int port = 0;
+    std::from_chars(url.data() + url.rfind(':') + 1, url.data() + url.size(), port);
+    const auto clientSeen = [&](const std::string& from, const std::string& headers) {
+        const int connection = Connect(port, from);
+        SendAll(connection, fmt::format("GET /call HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n", headers));
+        std::string answer;
+        char buffer[512];
+        for (pollfd polled{.fd = connection, .events = POLLIN}; poll(&polled, 1, 2000) == 1;) {
+            const ssize_t received = recv(connection, buffer, sizeof buffer, 0);
+            if (received <= 0)
+                break;
+            answer.append(buffer, received);
+        }
+        close(connection);
+        return answer.substr(answer.find("\r\n\r\n") + 4);
+    };
+    EXPECT_EQ(clientSeen("127.0.0.5", ""), "127.0.0.5");
+    EXPECT_EQ(clientSeen("127.0.0.1", "X-Real-IP: ::ffff:198.51.100.7\r\n"), "198.51.100.7") << "behind the proxy";
+    EXPECT_EQ(clientSeen("127.0.0.1", "X-Real-IP: 2001:db8::7\r\n"), "2001:db8::7");
 }
 
 TEST(HttpServer, RequestsThatTrickleInMakeRoomForOthersNearTheLimit)

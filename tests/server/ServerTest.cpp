@@ -5,6 +5,7 @@
 #include "support/ServerProcess.h"
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
@@ -481,43 +482,96 @@ TEST_F(Server, GuessesAtAGuessersOwnAccountsHoldUpNoOneElse)
     std::vector<std::string> own;
     for (int i = 0; i < 6; ++i) {
         own.push_back(fmt::format("own{}", i));
-        ASSERT_EQ(Send("POST", "/v1/register", Details(own.back()).dump(), {}, "127.0.0.9").status, 200);
+        ASSERT_EQ(Send("POST", "/v1/register", Details(own.back()).dump(), {}, Loopback(9 + i % 2)).status, 200);
     }
     GuessWhileTheOwnerLogsIn(own);
 }
 
-TEST_F(Server, AFloodOfRegistrationsKeepsNoOneWaitingToLogIn)
+TEST_F(Server, ClientsLoggingInToTheirOwnAccountsHoldUpNoOneElse)
+{
+    // Eight clients, each logging in to its own account on sixteen connections at once, over and over.
+    constexpr int Clients = 8;
+    ASSERT_EQ(Patch(ada, {{"save", "1"}}), 200);
+    for (int i = 0; i < Clients; ++i)
+        ASSERT_EQ(Send("POST", "/v1/register", Details(fmt::format("own{}", i)).dump(), {}, Loopback(10 + i)).status,
+                  200);
+    std::atomic<bool> done = false;
+    std::vector<std::future<int>> flood;
+    for (int i = 0; i < Clients * 16; ++i)
+        flood.push_back(std::async(std::launch::async, [&, i] {
+            int granted = 0;
+            for (int j = 0; j < 100 && !done; ++j)
+                granted += LogIn(Details(fmt::format("own{}", i % Clients)), Loopback(10 + i % Clients)).status == 200;
+            return granted;
+        }));
+    std::this_thread::sleep_for(1s);
+
+    auto start = Clock::now();
+    EXPECT_EQ(Data(ada), (json{{"save", "1"}}));
+    EXPECT_LT(Clock::now() - start, 1s) << "a read hashes nothing, and waits for no hash";
+    start = Clock::now();
+    EXPECT_EQ(LogIn(Details("ada")).status, 200);
+    EXPECT_LT(Clock::now() - start, 3s) << "the owner's log-in takes its turn beside the other clients'";
+    done = true;
+    int granted = 0;
+    for (auto& logIns : flood)
+        granted += logIns.get();
+    EXPECT_GT(granted, Clients) << "the flood's own log-ins went through meanwhile";
+}
+
+TEST_F(Server, OneAddressMakesOnlyAFewAccounts)
+{
+    const auto registerFrom = [&](const std::string& name, const std::string& from) {
+        return Send("POST", "/v1/register", Details(name).dump(), {}, from).status;
+    };
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(registerFrom("ada", "127.0.0.9"), 409) << "a taken address makes no account, and counts for none";
+    std::map<int, int> statuses;
+    for (int i = 0; i < 5; ++i)
+        ++statuses[registerFrom(fmt::format("new{}", i), "127.0.0.9")];
+    EXPECT_EQ(statuses, (std::map<int, int>{{200, 3}, {429, 2}}));
+    EXPECT_EQ(registerFrom("other", "127.0.0.10"), 200) << "another address makes its own";
+}
+
+TEST_F(Server, ABurstOfRegistrationsWaitsItsTurnAndKeepsNoOneWaitingToLogIn)
 {
     std::vector<std::future<int>> registrations;
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < 64; ++i)
         registrations.push_back(std::async(std::launch::async, [&, i] {
             return Send("POST", "/v1/register", Details(fmt::format("new{}", i)).dump(), {}, Loopback(10 + i)).status;
         }));
-    std::this_thread::sleep_for(100ms);
-    const auto start = Clock::now();
+    std::this_thread::sleep_for(200ms);
+    auto start = Clock::now();
     EXPECT_EQ(LogIn(Details("ada")).status, 200);
     EXPECT_LT(Clock::now() - start, 3s) << "the owner's log-in meanwhile";
+    start = Clock::now();
+    EXPECT_EQ(LogIn(Details("ada"), "127.0.0.200").status, 200);
+    EXPECT_LT(Clock::now() - start, 3s) << "and a first log-in from a new address";
 
     std::map<int, int> statuses;
     for (auto& registration : registrations)
         ++statuses[registration.get()];
-    EXPECT_GT(statuses[200], 0);
-    EXPECT_EQ(statuses[200] + statuses[503], 100);
-    EXPECT_EQ(Register(Details("late")).status, 200) << "once they are done";
+    EXPECT_EQ(statuses, (std::map<int, int>{{200, 64}})) << "every new player waits for a turn";
 }
 
 TEST_F(Server, BodiesHeldBackAreRefusedBeyondTheirBudget)
 {
     const HttpServer::Limits bound;
-    const std::string start =
-        fmt::format("PATCH /v1/users/{}/data HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                    "Authorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{{\"data\": ",
-                    ada["id"].get<std::string>(), ada["token"].get<std::string>(), limits::BodyBytes);
+    // Each is sent whole but for its last byte: what is only announced takes no room.
+    std::string start = fmt::format("PATCH /v1/users/{}/data HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                    "Authorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{{\"data\": ",
+                                    ada["id"].get<std::string>(), ada["token"].get<std::string>(), limits::BodyBytes);
+    start.resize(start.size() + limits::BodyBytes - std::string_view(R"({"data": )").size() - 1, 'x');
     const auto holdBack = [&](int count, auto from) {
         std::vector<int> held;
         for (int i = 0; i < count; ++i) {
             held.push_back(Connect(server.Port(), from(i)));
-            send(held.back(), start.data(), start.size(), MSG_NOSIGNAL);
+            for (std::string_view rest = start; !rest.empty();) {
+                const ssize_t sent = send(held.back(), rest.data(), rest.size(), MSG_NOSIGNAL);
+                if (sent <= 0)
+                    break;
+                rest.remove_prefix(sent);
+            }
         }
         std::this_thread::sleep_for(500ms);
         int refused = 0;

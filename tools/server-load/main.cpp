@@ -5,6 +5,7 @@
 //   zendrik-server-load bodies  --port P --pid PID [--count 500] [--addresses 50]
 //   zendrik-server-load idle    --port P --pid PID [--count 2000] [--addresses 20]
 //   zendrik-server-load guesses --port P --pid PID [--count 600] [--addresses 100]
+//   zendrik-server-load calls   --port P --pid PID [--count 64] [--addresses 8]
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -87,9 +88,14 @@ std::string Credentials(const char* password)
                        password);
 }
 
-/// Sends a whole request and returns its status, 0 if none came within `patience`, and how long it took.
-std::pair<int, Clock::duration> Exchange(int port, const std::string& from, const std::string& request,
-                                         Clock::duration patience = 10s)
+struct Exchanged {
+    int status = 0; ///< 0 if none came in time.
+    Clock::duration took{};
+    std::string body;
+};
+
+/// Sends a whole request and returns what came back within `patience`.
+Exchanged ExchangeWhole(int port, const std::string& from, const std::string& request, Clock::duration patience = 10s)
 {
     const auto start = Clock::now();
     const int connection = Connect(port, from, true);
@@ -105,10 +111,19 @@ std::pair<int, Clock::duration> Exchange(int port, const std::string& from, cons
         answer.append(buffer, received);
     }
     close(connection);
-    int status = 0;
+    Exchanged exchanged{.took = Clock::now() - start};
     if (answer.starts_with("HTTP/1.1 "))
-        std::from_chars(answer.data() + 9, answer.data() + 12, status);
-    return {status, Clock::now() - start};
+        std::from_chars(answer.data() + 9, answer.data() + 12, exchanged.status);
+    if (const auto end = answer.find("\r\n\r\n"); end != std::string::npos)
+        exchanged.body = answer.substr(end + 4);
+    return exchanged;
+}
+
+std::pair<int, Clock::duration> Exchange(int port, const std::string& from, const std::string& request,
+                                         Clock::duration patience = 10s)
+{
+    const auto [status, took, body] = ExchangeWhole(port, from, request, patience);
+    return {status, took};
 }
 
 double Seconds(Clock::duration duration)
@@ -266,13 +281,64 @@ void Guesses(const Options& options)
     fmt::print(" each 401 is a password checked\n");
 }
 
+/// The text of `name` in a small JSON object of texts.
+std::string TextOf(const std::string& json, const std::string& name)
+{
+    const std::string key = fmt::format("\"{}\":\"", name);
+    const auto start = json.find(key);
+    if (start == std::string::npos)
+        return {};
+    const auto from = start + key.size();
+    return json.substr(from, json.find('"', from) - from);
+}
+
+/// Reads of one account's data as fast as `clients` clients can make them one after another, for a few seconds.
+void Calls(const Options& options)
+{
+    const std::string credentials = Credentials("a password");
+    const std::string access = ExchangeWhole(options.port, "127.0.0.1", Request("POST", "/v1/login", credentials)).body;
+    const std::string read =
+        fmt::format("GET /v1/users/{}/data HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer {}\r\n\r\n",
+                    TextOf(access, "id"), TextOf(access, "token"));
+    for (const int clients : {1, 8, options.count}) {
+        std::vector<std::vector<double>> took(clients);
+        std::vector<int> failed(clients);
+        const auto end = Clock::now() + 3s;
+        std::vector<std::thread> threads;
+        for (int i = 0; i < clients; ++i)
+            threads.emplace_back([&, i] {
+                while (Clock::now() < end) {
+                    const auto [status, time, body] =
+                        ExchangeWhole(options.port, Loopback(i % options.addresses), read);
+                    if (status == 200)
+                        took[i].push_back(Seconds(time) * 1000);
+                    else
+                        ++failed[i];
+                }
+            });
+        for (auto& thread : threads)
+            thread.join();
+        std::vector<double> all;
+        for (const auto& times : took)
+            all.insert(all.end(), times.begin(), times.end());
+        std::ranges::sort(all);
+        const auto at = [&](double share) { return all.empty() ? 0 : all[std::size_t(share * (all.size() - 1))]; };
+        int failures = 0;
+        for (const int count : failed)
+            failures += count;
+        fmt::print(
+            "{:2} clients: {:.0f} calls a second; each took {:.2f} ms, {:.2f} ms for the slowest tenth; {} failed\n",
+            clients, all.size() / 3.0, at(0.5), at(0.9), failures);
+    }
+}
+
 std::optional<Options> Read(int argc, char** argv)
 {
     if (argc < 2)
         return std::nullopt;
     Options options{.mode = argv[1]};
     const std::map<std::string, std::pair<int, int>> defaults{
-        {"bodies", {500, 50}}, {"idle", {2000, 20}}, {"guesses", {600, 100}}};
+        {"bodies", {500, 50}}, {"idle", {2000, 20}}, {"guesses", {600, 100}}, {"calls", {64, 8}}};
     if (!defaults.contains(options.mode))
         return std::nullopt;
     std::tie(options.count, options.addresses) = defaults.at(options.mode);
@@ -300,8 +366,9 @@ int main(int argc, char** argv)
 {
     const auto options = Read(argc, argv);
     if (!options) {
-        std::fputs("Usage: zendrik-server-load bodies|idle|guesses --port PORT --pid PID [--count N] [--addresses N]\n",
-                   stderr);
+        std::fputs(
+            "Usage: zendrik-server-load bodies|idle|guesses|calls --port PORT --pid PID [--count N] [--addresses N]\n",
+            stderr);
         return 2;
     }
     rlimit files{};
@@ -316,6 +383,8 @@ int main(int argc, char** argv)
         Bodies(*options);
     else if (options->mode == "idle")
         Idle(*options);
+    else if (options->mode == "calls")
+        Calls(*options);
     else
         Guesses(*options);
     Normal(*options, "after");
