@@ -81,16 +81,16 @@ struct Digits {
     constexpr Rounding Cut() const { return roundDown ? Rounding::Down : roundUp ? Rounding::Up : Rounding::Nearest; }
 };
 
-/// The digits of an amount held beside its goal, which is written rounded up: rounded down while the amount falls
-/// short, and up once it has reached the goal, so that the two read alike exactly when it has.
-Digits HeldBeside(LargeNumber held, LargeNumber goal, Digits digits = {});
-
 namespace Methods {
 
 /// Grouped digits below one million, the player's notation from there; "NaN" or "Infinity" when not finite.
 std::string Notate(const NumberStyle& style, LargeNumber number, Digits digits = {});
 /// Like `Notate`, but from one million up always a rounded mantissa and an exponent.
 std::string NotateDouble(const NumberStyle& style, double number, Digits digits = {});
+/// An amount held beside its goal, which is written rounded up: rounded down, so that it never reads as more than it
+/// is, but never as less than the goal once it has reached it, so that the two read alike exactly when it has. Beside
+/// 100, 150.2 is "150.20"; beside 1,708.584, 1,708.585 is "1,708.59".
+std::string NotateHeld(const NumberStyle& style, LargeNumber held, LargeNumber goal, Digits digits = {});
 /// A short form without markup that ignores the settings.
 std::string NotateDiscord(LargeNumber number);
 

@@ -244,11 +244,10 @@ TEST(Notation, AGoalNeverReadsAsLessThanItIs)
                     if (shown == Plovnik && text == Notate(style, 1e9))
                         continue;
                     EXPECT_GE(ReadBackLog10(text, shown), Log10(goal) - 1e-12);
-                    for (const double shortBy : {1e-4, 1e-7, 1e-13}) {
-                        const LargeNumber held = goal * (1 - shortBy);
-                        EXPECT_NE(Notate(style, held, HeldBeside(held, goal, digits)), text) << shortBy;
-                    }
-                    EXPECT_EQ(Notate(style, goal, HeldBeside(goal, goal, digits)), text) << "reached, it reads so";
+                    for (const double shortBy : {1e-4, 1e-7, 1e-13})
+                        EXPECT_NE(NotateHeld(style, goal * (1 - shortBy), goal, digits), text) << shortBy;
+                    EXPECT_EQ(NotateHeld(style, goal, goal, digits), text) << "reached, it reads so";
+                    EXPECT_EQ(NotateHeld(style, goal * (1 + 1e-13), goal, digits), text) << "just past it too";
                 }
             }
         }
@@ -288,6 +287,53 @@ TEST(Notation, AGoalNeverReadsAsLessThanItIs)
     };
     for (const auto& [notation, goal, text, digits] : cases)
         EXPECT_EQ(Notate(Bare.With(notation), goal, digits), text) << goal;
+}
+
+TEST(Notation, AnAmountBesideItsGoalIsRoundedDownButOnceReachedNeverReadsLessThanTheGoal)
+{
+    const struct {
+        Notation notation;
+        LargeNumber goal;
+        LargeNumber held;
+        std::string text;
+        Digits digits = {};
+    } cases[] = {
+        // A round goal.
+        {Standard, 100, 99.999, "99.99"},
+        {Standard, 100, 100, "100.00"},
+        {Standard, 100, 100.004, "100.00"},
+        {Standard, 100, 150.2, "150.20"},
+        {Standard, 50, 73.451, "73.45"},
+        {Standard, 100, 99.9, "99", {.normalDigits = 0}},
+        {Standard, 100, 100.7, "100", {.normalDigits = 0}},
+        {Standard, 100, 150.2, "150", {.normalDigits = 0}},
+        {Standard, 1e12, 9.9999e11, "999.990B"},
+        {Standard, 1e12, 1.0004e12, "1.000T"},
+        {Standard, 1e12, 4.5678e12, "4.567T"},
+        // A goal that is not round reads raised, and so does an amount from the goal to its raised text.
+        {Standard, 1'708.584, 1'708.58, "1,708.58"},
+        {Standard, 1'708.584, 1'708.584, "1,708.59"},
+        {Standard, 1'708.584, 1'708.585, "1,708.59"},
+        {Standard, 1'708.584, 1'708.599, "1,708.59"},
+        {Standard, 1'708.584, 1'708.6, "1,708.60"},
+        {Standard, 1'708.584, 2'500.456, "2,500.45"},
+        {Standard, 734.56, 734.2, "734", {.normalDigits = 0}},
+        {Standard, 734.56, 734.56, "735", {.normalDigits = 0}},
+        {Standard, 734.56, 734.9, "735", {.normalDigits = 0}},
+        {Standard, 734.56, 735.7, "735", {.normalDigits = 0}},
+        {Standard, 734.56, 1'500.9, "1,500", {.normalDigits = 0}},
+        {Standard, 1.708584e12, 1.7085e12, "1.708T"},
+        {Standard, 1.708584e12, 1.708584e12, "1.709T"},
+        {Standard, 1.708584e12, 1.7088e12, "1.709T"},
+        {Standard, 1.708584e12, 5.4321e12, "5.432T"},
+        {Scientific, 9.9992e8, 9.999e8, "9.99e8", {.mantissaDigits = 2}},
+        {Scientific, 9.9992e8, 9.9992e8, "1.00e9", {.mantissaDigits = 2}},
+        {Scientific, 9.9992e8, 9.9999e8, "1.00e9", {.mantissaDigits = 2}},
+        {Scientific, 9.9992e8, 1.5678e9, "1.56e9", {.mantissaDigits = 2}},
+    };
+    for (const auto& [notation, goal, held, text, digits] : cases)
+        EXPECT_EQ(NotateHeld(Bare.With(notation), held, goal, digits), text)
+            << ToString(held) << " of " << ToString(goal);
 }
 
 TEST(Notation, Percents)

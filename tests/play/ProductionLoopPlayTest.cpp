@@ -45,6 +45,9 @@ TEST_F(ProductionLoopPlay, TheFirstResearchShowsTheEnergyThatItsStartIsJudgedBy)
     data().PrestigeEnergy = 50;
     player.Wait(0.1);
     EXPECT_THAT(player.Texts(), Shows("Requirement:\n50.00/50.00"));
+    data().PrestigeEnergy = 73.451;
+    player.Wait(0.1);
+    EXPECT_THAT(player.Texts(), Shows("Requirement:\n73.45/50.00"));
     player.Tap("Start Research!");
     EXPECT_TRUE(data().Researching);
 }
