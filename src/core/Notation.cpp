@@ -277,4 +277,9 @@ std::string Percent(LargeNumber share, int decimals)
     return ToFixed(share * 100, decimals) + "%";
 }
 
+std::string ProgressPercent(LargeNumber share, int decimals)
+{
+    return ToFixedDown(share * 100, decimals) + "%";
+}
+
 } // namespace zendrik::Methods

@@ -102,6 +102,8 @@ std::string mspace(const NumberStyle& style, std::string text, bool monospace = 
 std::string Grouped(double number, int decimals = 0, Rounding rounding = Rounding::Nearest);
 /// "25%" for 0.25; "25.00%" with two decimals. The digits are not grouped.
 std::string Percent(LargeNumber share, int decimals = 0);
+/// Like `Percent`, for a share of a goal reached: rounded down, so that only a goal reached reads "100.00%".
+std::string ProgressPercent(LargeNumber share, int decimals);
 
 } // namespace Methods
 } // namespace zendrik

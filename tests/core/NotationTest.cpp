@@ -350,5 +350,20 @@ TEST(Notation, Percents)
         EXPECT_EQ(Percent(share, decimals), text) << share;
 }
 
+TEST(Notation, ProgressReadsAHundredPercentOnlyOnceDone)
+{
+    const struct {
+        LargeNumber share;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0.99999, 2, "99.99%"},   {1, 2, "100.00%"}, {0.29, 2, "29.00%"},
+        {0.123456, 3, "12.345%"}, {0, 2, "0.00%"},   {0.99999999999, 6, "99.999999%"},
+        {1e-9, 2, "0.00%"},
+    };
+    for (const auto& [share, decimals, text] : cases)
+        EXPECT_EQ(ProgressPercent(share, decimals), text) << share;
+}
+
 } // namespace
 } // namespace zendrik
