@@ -81,6 +81,15 @@ struct Digits {
     constexpr Rounding Cut() const { return roundDown ? Rounding::Down : roundUp ? Rounding::Up : Rounding::Nearest; }
 };
 
+/// The digits of a rate that may fall below zero: below it rounded away from zero, so that a stock that shrinks never
+/// reads as steady: -0.004 is "-0.01".
+constexpr Digits Signed(LargeNumber rate, Digits digits = {})
+{
+    digits.roundDown = false;
+    digits.roundUp = rate < 0;
+    return digits;
+}
+
 namespace Methods {
 
 /// Grouped digits below one million, the player's notation from there; "NaN" or "Infinity" when not finite.

@@ -336,6 +336,21 @@ TEST(Notation, AnAmountBesideItsGoalIsRoundedDownButOnceReachedNeverReadsLessTha
             << ToString(held) << " of " << ToString(goal);
 }
 
+TEST(Notation, ARateBelowZeroNeverReadsAsZero)
+{
+    const struct {
+        Notation notation;
+        LargeNumber rate;
+        std::string text;
+    } cases[] = {
+        {Standard, -0.004, "-0.01"},   {Standard, -1e-9, "-0.01"},         {Standard, -0.33, "-0.33"},
+        {Standard, -1.0 / 3, "-0.34"}, {Standard, -1.23451e7, "-12.346M"}, {Scientific, -9.9992e8, "-1.000e9"},
+        {Standard, 0, "0.00"},         {Standard, 0.004, "0.00"},          {Standard, 0.006, "0.01"},
+    };
+    for (const auto& [notation, rate, text] : cases)
+        EXPECT_EQ(Notate(Bare.With(notation), rate, Signed(rate)), text) << ToString(rate);
+}
+
 TEST(Notation, Percents)
 {
     const struct {
