@@ -14,6 +14,11 @@ std::string Feature::Notate(LargeNumber number, Digits digits) const
     return Methods::Notate(Style(), number, digits);
 }
 
+std::string Feature::NotateHeld(LargeNumber held, LargeNumber goal, Digits digits) const
+{
+    return Methods::NotateHeld(Style(), held, goal, digits);
+}
+
 NumberStyle Feature::Style() const
 {
     return NumberStyleOf(globalData());

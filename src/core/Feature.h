@@ -25,6 +25,8 @@ protected:
 
     /// `number` in the player's notation.
     std::string Notate(LargeNumber number, Digits digits = {}) const;
+    /// `held` beside `goal`, in the player's notation: see `Methods::NotateHeld`.
+    std::string NotateHeld(LargeNumber held, LargeNumber goal, Digits digits = {}) const;
     NumberStyle Style() const;
     std::string EnergyTag() const;
     /// `picture` is a tier or an `ItemPicture`.

@@ -54,7 +54,7 @@ float Methods::ProgressBarByFill(LargeNumber value, LargeNumber capacity)
 
 std::string Methods::LogPercent(LargeNumber value, LargeNumber target)
 {
-    return Percent(target > 0 ? Log10(value + 1) / Log10(target + 1) : 0, 2);
+    return ProgressPercent(target > 0 ? Log10(value + 1) / Log10(target + 1) : 0, 2);
 }
 
 Color Methods::RainbowLerp(float t)

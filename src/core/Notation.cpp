@@ -209,6 +209,20 @@ std::string Notate(const NumberStyle& style, LargeNumber number, Digits digits)
     return mspace(style, Grouped(number.ToDouble(), digits.normalDigits), digits.monospace);
 }
 
+std::string NotateHeld(const NumberStyle& style, LargeNumber held, LargeNumber goal, Digits digits)
+{
+    digits.roundDown = true;
+    digits.roundUp = false;
+    std::string text = Notate(style, held, digits);
+    // Reached, but in the goal's last shown digit, which the goal's text has raised.
+    if (held >= goal && text == Notate(style, goal, digits)) {
+        digits.roundDown = false;
+        digits.roundUp = true;
+        return Notate(style, goal, digits);
+    }
+    return text;
+}
+
 std::string NotateDouble(const NumberStyle& style, double number, Digits digits)
 {
     const LargeNumber large = number;
@@ -263,15 +277,9 @@ std::string Percent(LargeNumber share, int decimals)
     return ToFixed(share * 100, decimals) + "%";
 }
 
-} // namespace zendrik::Methods
-
-namespace zendrik {
-
-Digits HeldBeside(LargeNumber held, LargeNumber goal, Digits digits)
+std::string ProgressPercent(LargeNumber share, int decimals)
 {
-    digits.roundDown = held < goal;
-    digits.roundUp = !digits.roundDown;
-    return digits;
+    return ToFixedDown(share * 100, decimals) + "%";
 }
 
-} // namespace zendrik
+} // namespace zendrik::Methods

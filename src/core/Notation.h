@@ -81,9 +81,14 @@ struct Digits {
     constexpr Rounding Cut() const { return roundDown ? Rounding::Down : roundUp ? Rounding::Up : Rounding::Nearest; }
 };
 
-/// The digits of an amount held beside its goal, which is written rounded up: rounded down while the amount falls
-/// short, and up once it has reached the goal, so that the two read alike exactly when it has.
-Digits HeldBeside(LargeNumber held, LargeNumber goal, Digits digits = {});
+/// The digits of a rate that may fall below zero: below it rounded away from zero, so that a stock that shrinks never
+/// reads as steady: -0.004 is "-0.01".
+constexpr Digits Signed(LargeNumber rate, Digits digits = {})
+{
+    digits.roundDown = false;
+    digits.roundUp = rate < 0;
+    return digits;
+}
 
 namespace Methods {
 
@@ -91,6 +96,10 @@ namespace Methods {
 std::string Notate(const NumberStyle& style, LargeNumber number, Digits digits = {});
 /// Like `Notate`, but from one million up always a rounded mantissa and an exponent.
 std::string NotateDouble(const NumberStyle& style, double number, Digits digits = {});
+/// An amount held beside its goal, which is written rounded up: rounded down, so that it never reads as more than it
+/// is, but never as less than the goal once it has reached it, so that the two read alike exactly when it has. Beside
+/// 100, 150.2 is "150.20"; beside 1,708.584, 1,708.585 is "1,708.59".
+std::string NotateHeld(const NumberStyle& style, LargeNumber held, LargeNumber goal, Digits digits = {});
 /// A short form without markup that ignores the settings.
 std::string NotateDiscord(LargeNumber number);
 
@@ -102,6 +111,8 @@ std::string mspace(const NumberStyle& style, std::string text, bool monospace = 
 std::string Grouped(double number, int decimals = 0, Rounding rounding = Rounding::Nearest);
 /// "25%" for 0.25; "25.00%" with two decimals. The digits are not grouped.
 std::string Percent(LargeNumber share, int decimals = 0);
+/// Like `Percent`, for a share of a goal reached: rounded down, so that only a goal reached reads "100.00%".
+std::string ProgressPercent(LargeNumber share, int decimals);
 
 } // namespace Methods
 } // namespace zendrik

@@ -155,7 +155,7 @@ std::string Achievements::Worded(const char* text, const Achievement& achievemen
     const int rank = achievement.rank;
     // clang-format off
     return fmt::format(fmt::runtime(text),
-        arg("amount", Notate(amount, HeldBeside(amount, goal))),
+        arg("amount", NotateHeld(amount, goal)),
         arg("whole", Methods::Grouped(amount.ToInt())),
         arg("upToOne", UpToOne(amount)),
         arg("flag", amount > 0 ? "True" : "False"),

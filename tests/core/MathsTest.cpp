@@ -55,6 +55,7 @@ TEST(Maths, Progress)
     EXPECT_EQ(ProgressBarByFill(3, 0), 0);
     EXPECT_EQ(ProgressBarByFill(LargeNumber::NaN(), 2), 0);
     EXPECT_EQ(LogPercent(99, 9999), "50.00%");
+    EXPECT_EQ(LogPercent(9'998.99, 9'999), "99.99%");
 }
 
 TEST(Maths, ColoursAndAngles)

@@ -244,11 +244,10 @@ TEST(Notation, AGoalNeverReadsAsLessThanItIs)
                     if (shown == Plovnik && text == Notate(style, 1e9))
                         continue;
                     EXPECT_GE(ReadBackLog10(text, shown), Log10(goal) - 1e-12);
-                    for (const double shortBy : {1e-4, 1e-7, 1e-13}) {
-                        const LargeNumber held = goal * (1 - shortBy);
-                        EXPECT_NE(Notate(style, held, HeldBeside(held, goal, digits)), text) << shortBy;
-                    }
-                    EXPECT_EQ(Notate(style, goal, HeldBeside(goal, goal, digits)), text) << "reached, it reads so";
+                    for (const double shortBy : {1e-4, 1e-7, 1e-13})
+                        EXPECT_NE(NotateHeld(style, goal * (1 - shortBy), goal, digits), text) << shortBy;
+                    EXPECT_EQ(NotateHeld(style, goal, goal, digits), text) << "reached, it reads so";
+                    EXPECT_EQ(NotateHeld(style, goal * (1 + 1e-13), goal, digits), text) << "just past it too";
                 }
             }
         }
@@ -290,6 +289,68 @@ TEST(Notation, AGoalNeverReadsAsLessThanItIs)
         EXPECT_EQ(Notate(Bare.With(notation), goal, digits), text) << goal;
 }
 
+TEST(Notation, AnAmountBesideItsGoalIsRoundedDownButOnceReachedNeverReadsLessThanTheGoal)
+{
+    const struct {
+        Notation notation;
+        LargeNumber goal;
+        LargeNumber held;
+        std::string text;
+        Digits digits = {};
+    } cases[] = {
+        // A round goal.
+        {Standard, 100, 99.999, "99.99"},
+        {Standard, 100, 100, "100.00"},
+        {Standard, 100, 100.004, "100.00"},
+        {Standard, 100, 150.2, "150.20"},
+        {Standard, 50, 73.451, "73.45"},
+        {Standard, 100, 99.9, "99", {.normalDigits = 0}},
+        {Standard, 100, 100.7, "100", {.normalDigits = 0}},
+        {Standard, 100, 150.2, "150", {.normalDigits = 0}},
+        {Standard, 1e12, 9.9999e11, "999.990B"},
+        {Standard, 1e12, 1.0004e12, "1.000T"},
+        {Standard, 1e12, 4.5678e12, "4.567T"},
+        // A goal that is not round reads raised, and so does an amount from the goal to its raised text.
+        {Standard, 1'708.584, 1'708.58, "1,708.58"},
+        {Standard, 1'708.584, 1'708.584, "1,708.59"},
+        {Standard, 1'708.584, 1'708.585, "1,708.59"},
+        {Standard, 1'708.584, 1'708.599, "1,708.59"},
+        {Standard, 1'708.584, 1'708.6, "1,708.60"},
+        {Standard, 1'708.584, 2'500.456, "2,500.45"},
+        {Standard, 734.56, 734.2, "734", {.normalDigits = 0}},
+        {Standard, 734.56, 734.56, "735", {.normalDigits = 0}},
+        {Standard, 734.56, 734.9, "735", {.normalDigits = 0}},
+        {Standard, 734.56, 735.7, "735", {.normalDigits = 0}},
+        {Standard, 734.56, 1'500.9, "1,500", {.normalDigits = 0}},
+        {Standard, 1.708584e12, 1.7085e12, "1.708T"},
+        {Standard, 1.708584e12, 1.708584e12, "1.709T"},
+        {Standard, 1.708584e12, 1.7088e12, "1.709T"},
+        {Standard, 1.708584e12, 5.4321e12, "5.432T"},
+        {Scientific, 9.9992e8, 9.999e8, "9.99e8", {.mantissaDigits = 2}},
+        {Scientific, 9.9992e8, 9.9992e8, "1.00e9", {.mantissaDigits = 2}},
+        {Scientific, 9.9992e8, 9.9999e8, "1.00e9", {.mantissaDigits = 2}},
+        {Scientific, 9.9992e8, 1.5678e9, "1.56e9", {.mantissaDigits = 2}},
+    };
+    for (const auto& [notation, goal, held, text, digits] : cases)
+        EXPECT_EQ(NotateHeld(Bare.With(notation), held, goal, digits), text)
+            << ToString(held) << " of " << ToString(goal);
+}
+
+TEST(Notation, ARateBelowZeroNeverReadsAsZero)
+{
+    const struct {
+        Notation notation;
+        LargeNumber rate;
+        std::string text;
+    } cases[] = {
+        {Standard, -0.004, "-0.01"},   {Standard, -1e-9, "-0.01"},         {Standard, -0.33, "-0.33"},
+        {Standard, -1.0 / 3, "-0.34"}, {Standard, -1.23451e7, "-12.346M"}, {Scientific, -9.9992e8, "-1.000e9"},
+        {Standard, 0, "0.00"},         {Standard, 0.004, "0.00"},          {Standard, 0.006, "0.01"},
+    };
+    for (const auto& [notation, rate, text] : cases)
+        EXPECT_EQ(Notate(Bare.With(notation), rate, Signed(rate)), text) << ToString(rate);
+}
+
 TEST(Notation, Percents)
 {
     const struct {
@@ -302,6 +363,21 @@ TEST(Notation, Percents)
     };
     for (const auto& [share, decimals, text] : cases)
         EXPECT_EQ(Percent(share, decimals), text) << share;
+}
+
+TEST(Notation, ProgressReadsAHundredPercentOnlyOnceDone)
+{
+    const struct {
+        LargeNumber share;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0.99999, 2, "99.99%"},   {1, 2, "100.00%"}, {0.29, 2, "29.00%"},
+        {0.123456, 3, "12.345%"}, {0, 2, "0.00%"},   {0.99999999999, 6, "99.999999%"},
+        {1e-9, 2, "0.00%"},
+    };
+    for (const auto& [share, decimals, text] : cases)
+        EXPECT_EQ(ProgressPercent(share, decimals), text) << share;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "core/Pictures.h"
 #include "production/Crafting.h"
 #include "production/screens/LabScreen.h"
+#include "progression/Stats.h"
+#include "progression/screens/CraftingStats.h"
 #include "support/PlayTest.h"
 #include "ui/KeybindManager.h"
 
@@ -56,6 +58,28 @@ TEST_F(CraftingPlay, ALabRowShowsItsOwnPictureAndTellsTheLockInWords)
         EXPECT_EQ(row.Icon.Picture().toStdString(), ItemIcon(ContentLayer::Tubes, picture)) << picture;
         EXPECT_EQ(row.Lock.IsShown(), picture != Orange) << picture;
     }
+}
+
+TEST_F(CraftingPlay, AStockThatShrinksByAHairReadsShrinkingAndRed)
+{
+    Driver& player = Start(ParseTestSave(R"({"player": {
+        "Flasks": {"tutorial": 52, "Energy": "1e6", "CurrentResearch": 2, "HighestResearch": 2,
+                   "Items": ["1000", "0", "0", "0", "0", "0", "0", "0", "0"], "CraftingUnlocked": true,
+                   "CraftingSlots": 4, "CraftingSlotID": [0, 0, 1, 1]},
+        "Shared": {"StartSettings": true, "PatchNotes": false, "IntroAnimation": false, "Monospace": false}}})"));
+    player.Go("Crafting");
+    EXPECT_THAT(player.Texts(), Shows("0.00/s"));
+
+    // A few samples speed up the Orange crafters, which then use a little more than the Red ones make.
+    data().AssemblySamples[Orange] = 0.03;
+    player.Wait(0.1);
+    ASSERT_GT(game().stats.NetProduction(Red), -0.005);
+    ASSERT_LT(game().stats.NetProduction(Red), 0);
+    EXPECT_THAT(player.Texts(), Shows("-0.01/s"));
+    CraftingStats row(game(), Red);
+    row.Refresh();
+    EXPECT_EQ(row.Production.Text().toStdString(), "-0.01/s");
+    EXPECT_EQ(row.Production.property("color").value<QColor>(), ToQColor(Colors::Red));
 }
 
 TEST_F(CraftingPlay, TheKeysMoveAsTheGridIsLaidOutAndKeepTheSelectionInSight)

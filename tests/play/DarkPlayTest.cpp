@@ -71,7 +71,7 @@ TEST_F(DarkPlay, ALockedPanelDoesNotOpen)
 {
     Driver& player = Start("assembly");
     player.Go("The Map");
-    EXPECT_THAT(player.Texts(), Shows(" Required.\n1.06%"));
+    EXPECT_THAT(player.Texts(), Shows(" Required.\n1.05%"));
     EXPECT_THROW(player.Tap("Dark Flasks"), DriverError);
 }
 

@@ -45,8 +45,28 @@ TEST_F(ProductionLoopPlay, TheFirstResearchShowsTheEnergyThatItsStartIsJudgedBy)
     data().PrestigeEnergy = 50;
     player.Wait(0.1);
     EXPECT_THAT(player.Texts(), Shows("Requirement:\n50.00/50.00"));
+    data().PrestigeEnergy = 73.451;
+    player.Wait(0.1);
+    EXPECT_THAT(player.Texts(), Shows("Requirement:\n73.45/50.00"));
     player.Tap("Start Research!");
     EXPECT_TRUE(data().Researching);
+}
+
+TEST_F(ProductionLoopPlay, TheSideBarReadsAHundredPercentOnlyOnceTheResearchCanStart)
+{
+    Driver& player = Start("new-player");
+    globalData().Monospace = false;
+    data().CurrentResearch = data().HighestResearch = 1;
+    data().ItemsTotal[ItemTier::Red] = 99.999;
+    player.Wait(0.1);
+    EXPECT_THAT(player.Texts(), Shows("Requirement:\n99.99/100.00"));
+    EXPECT_THAT(player.Texts(), Shows("Cannot start yet!"));
+    EXPECT_THAT(player.Texts(), Shows("Research (99.99%)"));
+
+    data().ItemsTotal[ItemTier::Red] = 100;
+    player.Wait(0.1);
+    EXPECT_THAT(player.Texts(), Shows("Research (100.00%)"));
+    player.Tap("Start Research!");
 }
 
 TEST_F(ProductionLoopPlay, AnAcceleratorIsFedAtTheSlidersRateByPressHoldAndGenerator)

@@ -147,7 +147,7 @@ std::string FightScreen::KillsText() const
         return "Defeated!";
     const LargeNumber kills = data().Kills[zones.CurrentZoneIndex()];
     const LargeNumber goal = zones.KillRequirement();
-    return fmt::format("{}/{} Kills", Notate(kills, HeldBeside(kills, goal, {.normalDigits = 1})),
+    return fmt::format("{}/{} Kills", NotateHeld(kills, goal, {.normalDigits = 1}),
                        Notate(goal, {.normalDigits = 1, .roundUp = true}));
 }
 

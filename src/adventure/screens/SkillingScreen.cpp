@@ -151,7 +151,7 @@ void SkillingScreen::RefreshSelected(SkillId skill)
     SkillName.SetText(SkillKinds[skill].name);
     SkillName.SetColor(color);
     SkillDesc.SetText(SkillDescs[skill]);
-    SkillXP.SetText(Notate(xp, HeldBeside(xp, cap)) + " / " + Notate(cap, {.roundUp = true}));
+    SkillXP.SetText(NotateHeld(xp, cap) + " / " + Notate(cap, {.roundUp = true}));
     SkillFill.SetFill(Methods::ProgressToGoal(xp, cap));
     SkillFill.SetTint(color.WithAlpha(0.75));
     SkillAssignButton.SetText("Assign Shards To Skill\n-" + Notate(game.skilling.ShardValue()) + SkillShard);

@@ -48,10 +48,10 @@ void AssemblyScreen::RefreshCharge()
     const LargeNumber goal = data().AssemblyProcessingChargeGoal;
 
     ChargeButton.SetText("Manual Sample Processing Charge:\n"
-                         + (active ? "2x Processing + Automation: " + Methods::FormatMinutes(secondsLeft)
-                                   : fmt::format("{}/{} Samples Needed!",
-                                                 Notate(samples, HeldBeside(samples, goal, {.normalDigits = 0})),
-                                                 Notate(goal, {.normalDigits = 0, .roundUp = true}))));
+                         + (active
+                                ? "2x Processing + Automation: " + Methods::FormatMinutes(secondsLeft)
+                                : fmt::format("{}/{} Samples Needed!", NotateHeld(samples, goal, {.normalDigits = 0}),
+                                              Notate(goal, {.normalDigits = 0, .roundUp = true}))));
     ChargeButton.SetFill(active ? Methods::ProgressBarByFill(secondsLeft, FlasksAssembly::ChargeSeconds)
                                 : Methods::ProgressToGoal(samples, goal));
     ChargeButton.SetAffordable(game.assembly.CanActivateCharge(), active ? Colors::Yellow : Colors::White);

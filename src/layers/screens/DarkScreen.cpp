@@ -56,10 +56,9 @@ private:
         const LargeNumber time = game.dark.CraftingTime(item, id);
         const LargeNumber cap = game.dark.CraftingTimeCap(item, id);
         Fill.SetFill(Methods::ProgressBarByFill(time, cap));
-        TimeText.SetText(
-            cap < Dark::ContinuousCraft
-                ? fmt::format("+{}/s", Notate(game.dark.CraftingPerSecond(item, id)))
-                : fmt::format("{} / {}s", Notate(time, HeldBeside(time, cap)), Notate(cap, {.roundUp = true})));
+        TimeText.SetText(cap < Dark::ContinuousCraft
+                             ? fmt::format("+{}/s", Notate(game.dark.CraftingPerSecond(item, id)))
+                             : fmt::format("{} / {}s", NotateHeld(time, cap), Notate(cap, {.roundUp = true})));
     }
 
     const ContentLayer item;

@@ -85,8 +85,7 @@ void AcceleratorsScreen::RefreshGenerator(AcceleratorRow row)
     if (BuyGeneratorButton.SetShown(!owned)) {
         const LargeNumber cost = accelerators.GeneratorCost(row);
         BuyGeneratorButton.SetText(fmt::format("{} Generator\n{}{}/{}", PoolTag(row), game.fire.FireItem(),
-                                               Notate(data().Fire, HeldBeside(data().Fire, cost)),
-                                               Notate(cost, {.roundUp = true})));
+                                               NotateHeld(data().Fire, cost), Notate(cost, {.roundUp = true})));
         BuyGeneratorButton.SetAffordable(accelerators.CanBuyGenerator(row));
     }
     if (GeneratorOwnedText.SetShown(owned))

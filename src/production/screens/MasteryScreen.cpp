@@ -112,7 +112,7 @@ void MasteryScreen::RefreshSelected()
     MasteryXPFill.SetFill(XPShare(game, item));
     const LargeNumber xp = data().MasteryXP[item];
     const LargeNumber cap = mastery.MasteryCap(item);
-    MasteryXPText.SetText(fmt::format("{} / {} XP", Notate(xp, HeldBeside(xp, cap)), Notate(cap, {.roundUp = true})));
+    MasteryXPText.SetText(fmt::format("{} / {} XP", NotateHeld(xp, cap), Notate(cap, {.roundUp = true})));
     MasteryXPPerCraftText.SetText("+" + Notate(mastery.XPGain()));
     MasteryEffectText.SetText(fmt::format("{}x on:\nResearch Speed (This {}){}", Notate(mastery.MasteryEffect(item)),
                                           noun, item == ItemTier::Red ? "\n& " + EnergyTag() + " Gains" : ""));

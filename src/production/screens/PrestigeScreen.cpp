@@ -146,8 +146,8 @@ void PrestigeScreen::RefreshPromotion()
     const bool reached = data().GoldenItems >= goal;
     PromotionBox.SetFill(Methods::ShortOfGoal(Methods::ProgressBarByFill(magnitude, Log10(goal)), reached));
     PromotionText.SetText(fmt::format("Unlock {}: {}/{}\n({}%)", Strings::LayerName(next),
-                                      Notate(data().GoldenItems, HeldBeside(data().GoldenItems, goal)),
-                                      Notate(goal, {.roundUp = true}), ToFixedDown(magnitude, 2)));
+                                      NotateHeld(data().GoldenItems, goal), Notate(goal, {.roundUp = true}),
+                                      ToFixedDown(magnitude, 2)));
 }
 
 void PrestigeScreen::RefreshConfirmation(LargeNumber gains)

@@ -22,8 +22,8 @@ void ResearchBarScreen::Refresh()
     std::string text = !data().FreezeMode ? "" : game.dark.IceAge() ? "(ICE AGE!!) " : "(FREEZE MODE!) ";
     text += research.IsFinished()
                 ? "MAX"
-                : fmt::format("{}Research: {} {}%", KnownItemTag(research.CurrentItem()),
-                              globalData().Monospace ? "<mspace=0.6em>" : "", ToFixed(progress * 100, 6));
+                : fmt::format("{}Research: {} {}", KnownItemTag(research.CurrentItem()),
+                              globalData().Monospace ? "<mspace=0.6em>" : "", Methods::ProgressPercent(progress, 6));
     BarResearchPercentText.SetText(text);
     BarResearchFill.SetFill(Methods::ProgressBarByFill(progress, 1));
     ResearchCompleteReward.SetText(research.ResearchCompleteReward());

@@ -99,7 +99,7 @@ void ResearchScreen::RefreshStart(int tier)
     const LargeNumber held = game.research.Supply();
     const Color verdict = held >= cost ? Colors::Green : Colors::Red;
 
-    CurrentRequirementText.SetText(fmt::format("Requirement:\n{}/{} {}", Notate(held, HeldBeside(held, cost)),
+    CurrentRequirementText.SetText(fmt::format("Requirement:\n{}/{} {}", NotateHeld(held, cost),
                                                Notate(cost, {.roundUp = true}), SourceTag(tier)));
     CurrentRequirementText.SetColor(verdict);
     RequirementFill.SetFill(Methods::ProgressToGoal(held, cost));

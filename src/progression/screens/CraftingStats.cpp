@@ -22,7 +22,7 @@ void CraftingStats::Refresh()
     const char* prefix = game.stats.FastNotAffordable(id) ? "~" : net > 0 ? "+" : "";
 
     Current.SetText(Notate(data().Items[id]));
-    Production.SetText(prefix + Notate(net) + "/s");
+    Production.SetText(prefix + Notate(net, Signed(net)) + "/s");
     Production.SetColor(net < 0 ? Colors::Red : Colors::Grey);
     MasteryFill.SetFill(Methods::ProgressToGoal(data().MasteryXP[id], game.mastery.MasteryCap(id)));
     CraftButton.SetSelected(id == game.crafting.CurrentCraftingSlotID());

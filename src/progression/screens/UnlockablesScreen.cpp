@@ -80,8 +80,8 @@ public:
         Fill.SetFill(progress.Share());
         Fill.SetTint(progress.Completed ? Blue : Green);
         Progress.SetText(progress.Completed ? "Unlocked!"
-                                            : Notate(progress.Current, HeldBeside(progress.Current, progress.Goal))
-                                                  + "/" + Notate(progress.Goal, {.roundUp = true}) + UnitText());
+                                            : NotateHeld(progress.Current, progress.Goal) + "/"
+                                                  + Notate(progress.Goal, {.roundUp = true}) + UnitText());
     }
 
     WIDGET(Label, Title)

@@ -144,9 +144,10 @@ std::string SideBarRow::ResearchTitle() const
     if (research.IsFinished())
         return "Research ";
     if (data().Researching)
-        return "Research " + Methods::Percent(research.Progress(), 2);
+        return "Research " + Methods::ProgressPercent(research.Progress(), 2);
     return "Research ("
-           + Methods::Percent(Min(research.Supply() / research.BaseResearchCost(research.CurrentItem()), 1), 2) + ")";
+           + Methods::ProgressPercent(Min(research.Supply() / research.BaseResearchCost(research.CurrentItem()), 1), 2)
+           + ")";
 }
 
 std::string SideBarRow::BoostersTitle() const
@@ -174,7 +175,7 @@ std::string SideBarRow::PrestigeTitle() const
         return "Prestige\n" + ToFixed(wait, 2) + "s";
     const LargeNumber gains = game.prestige.PrestigeGains();
     if (gains < Prestige::MinimumGains)
-        return "Prestige\n" + Methods::Percent(gains / Prestige::MinimumGains, 2);
+        return "Prestige\n" + Methods::ProgressPercent(gains / Prestige::MinimumGains, 2);
     return "Prestige\n+" + Notate(gains) + ItemTag(ItemPicture::Golden);
 }
 
