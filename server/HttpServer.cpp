@@ -512,7 +512,10 @@ private:
             if (!Reserve(link, room))
                 return false;
         }
-        body.reserve(room);
+        // Into a string of its own, which takes just that much: `reserve` may take up to twice as much.
+        std::string larger;
+        larger.reserve(room);
+        body = std::move(larger.append(body));
         return true;
     }
 
