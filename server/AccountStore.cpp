@@ -52,6 +52,9 @@ AccountStore::AccountStore(const std::string& file, double tokenDays) : database
         if (database.Run("SELECT 1 FROM pragma_table_info('tokens') WHERE name = 'created'", {}).empty())
             database.RunScript(AddCreationTimes);
         database.RunScript("CREATE INDEX IF NOT EXISTS tokens_by_age ON tokens (created)");
+        // A server that listened on both kinds of address knew its IPv4 clients by their IPv4-mapped form.
+        database.RunScript("UPDATE OR IGNORE known_clients SET client = substr(client, 8) "
+                           "WHERE client LIKE '::ffff:%.%.%.%'");
     });
 }
 

@@ -55,6 +55,16 @@ TEST_F(Store, TellsBeforeAddingWhetherTheAddressAndNameAreFree)
     }
 }
 
+TEST_F(Store, KnowsTheIpv4ClientsOnceKnownByTheirMappedForm)
+{
+    store->Remember("1", "::ffff:192.0.2.7");
+    store->Remember("1", "2001:db8::/64");
+    store.emplace(folder + "/accounts.db", 30);
+    EXPECT_TRUE(store->Knows("1", "192.0.2.7"));
+    EXPECT_TRUE(store->Knows("1", "2001:db8::/64"));
+    EXPECT_FALSE(store->Knows("1", "::ffff:192.0.2.7"));
+}
+
 TEST_F(Store, MeasuresTheValuesInBytes)
 {
     store->Add({.id = "2", .title = "zendrik", .email = "bob@example.org", .username = "bob", .passwordHash = "-"});
