@@ -29,6 +29,17 @@ inline float ProgressToGoal(LargeNumber value, LargeNumber goal)
 {
     return ShortOfGoal(ProgressBarByFill(value, goal), value >= goal);
 }
+/// What a cycle of `cycle` seconds keeps toward the next one when it completes in a frame of `frame` seconds that
+/// began `started` seconds in: the part of the frame past its end, so that frame steps lose no time. A cycle that was
+/// already due (it waited to be paid, or it shrank) keeps nothing, nor does a frame that holds a further whole cycle:
+/// what is kept is less than a frame and less than a cycle, and no burst of cycles follows a stall.
+template <class Seconds>
+constexpr Seconds TimePastCycle(Seconds started, std::type_identity_t<Seconds> frame,
+                                std::type_identity_t<Seconds> cycle)
+{
+    const Seconds past = started + frame - cycle;
+    return started < cycle && past < cycle ? past : Seconds{0};
+}
 /// Progress by orders of magnitude: "50.00%" for 99 of 9,999.
 std::string LogPercent(LargeNumber value, LargeNumber target);
 

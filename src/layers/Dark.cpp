@@ -1,5 +1,6 @@
 #include "layers/Dark.h"
 
+#include "core/Maths.h"
 #include "core/Strings.h"
 #include "progression/TheMap.h"
 #include "ui/Navigation.h"
@@ -87,9 +88,9 @@ void Dark::RunTiers(ContentLayer type)
         if (cap <= ContinuousCraft) {
             items[id] += step / cap;
             time = cap;
-        } else if (time += step; time >= cap) {
+        } else if (const LargeNumber started = time; (time += step) >= cap) {
             ++items[id];
-            time = 0;
+            time = Methods::TimePastCycle(started, step, cap);
         }
     }
 }

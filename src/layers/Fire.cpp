@@ -1,6 +1,7 @@
 #include "layers/Fire.h"
 
 #include "adventure/Skilling.h"
+#include "core/Maths.h"
 #include "layers/FlasksAssembly.h"
 #include "premium/IAPManager.h"
 #include "production/NewAccelerators.h"
@@ -55,13 +56,14 @@ void Fire::ShareTubeUpgrades()
 
 void Fire::Burn()
 {
+    const double started = CurrentBurnTime;
     CurrentBurnTime += game.GameDeltaTime;
     if (CurrentBurnTime < BurnTime())
         return;
     const LargeNumber reward = FireReward();
     data().Fire += reward;
     data().FireTotal += reward;
-    CurrentBurnTime = 0;
+    CurrentBurnTime = Methods::TimePastCycle(started, game.GameDeltaTime, BurnTime());
 }
 
 float Fire::BurnTime() const

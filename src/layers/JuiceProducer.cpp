@@ -1,5 +1,6 @@
 #include "layers/JuiceProducer.h"
 
+#include "core/Maths.h"
 #include "layers/FlasksAssembly.h"
 #include "production/Mastery.h"
 
@@ -44,8 +45,8 @@ void JuiceProducer::Update()
     if (IsContinuous()) {
         produceTime = 0;
         juice += PerSecond() * game.GameDeltaTime;
-    } else if (produceTime += game.GameDeltaTime; produceTime >= ProduceTimeCap()) {
-        produceTime = 0;
+    } else if (const double started = produceTime; (produceTime += game.GameDeltaTime) >= ProduceTimeCap()) {
+        produceTime = Methods::TimePastCycle(started, game.GameDeltaTime, ProduceTimeCap().ToDouble());
         juice += Reward();
     }
 }

@@ -1,6 +1,7 @@
 #include "production/Crafting.h"
 
 #include "core/Earnings.h"
+#include "core/Maths.h"
 #include "production/Mastery.h"
 
 namespace zendrik {
@@ -73,13 +74,14 @@ bool Crafting::CanPay(int tier, LargeNumber cost) const
 void Crafting::CraftTimed(int slot, int tier, const TierStep& step)
 {
     LargeNumber& elapsed = data().CraftingTime[slot];
+    const LargeNumber started = elapsed;
     elapsed += step.frameSeconds;
     if (elapsed < step.craftSeconds)
         return;
     elapsed = step.craftSeconds;
     if (!CanPay(tier, step.oneCraft.cost))
         return;
-    elapsed = 0;
+    elapsed = Methods::TimePastCycle(started, step.frameSeconds, step.craftSeconds);
     Make(tier, step.oneCraft);
 }
 

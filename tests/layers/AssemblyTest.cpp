@@ -59,6 +59,17 @@ TEST_F(AssemblyTest, ProducersWorkInWholeCyclesUntilTheyAreQuick)
     EXPECT_THAT(juice, IsAbout(2 + 10 * std::pow(1.5, 6) / 4));
 }
 
+TEST_F(AssemblyTest, FrameByFrameAProducerMakesWhatItsRateSays)
+{
+    data().AssemblyJuiceMystical[Red] = 3; // About 1.778 s a cycle, which the frames do not divide.
+    constexpr double Seconds = 60 * 60;
+    constexpr int Frames = 30 * 60 * 60;
+    for (int frame = 0; frame < Frames; ++frame)
+        Step(Seconds / Frames);
+    EXPECT_THAT(juice.ToDouble(),
+                testing::DoubleNear((producer.PerSecond() * Seconds).ToDouble(), producer.Reward().ToDouble()));
+}
+
 TEST_F(AssemblyTest, CapPricesJumpWithEveryTwentyFlasks)
 {
     struct Case {

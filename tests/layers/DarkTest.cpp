@@ -81,6 +81,18 @@ TEST_F(DarkTest, DarkMatterSpeedsCraftingUntilItIsARate)
     EXPECT_EQ(dark.CraftingTime(Flasks, 0), dark.CraftingTimeCap(Flasks, 0));
 }
 
+TEST_F(DarkTest, FrameByFrameATierCraftsAsFastAsItsRateSays)
+{
+    flasks.DarkMatter = 2.6e5; // About 3.014 s an item, which the frames do not divide.
+    flasks.DarkItemLevels[0] = 1;
+    constexpr double Seconds = 60 * 60;
+    constexpr int Frames = 30 * 60 * 60;
+    for (int frame = 0; frame < Frames; ++frame)
+        Step(Seconds / Frames);
+    EXPECT_THAT(flasks.DarkItems[0].ToDouble(),
+                testing::DoubleNear((dark.CraftingPerSecond(Flasks, 0) * Seconds).ToDouble(), 1));
+}
+
 TEST_F(DarkTest, TheEnergyBoostOfBothLayersGrowsWithTheFlasksDarkEnergy)
 {
     EXPECT_EQ(dark.EnergyBoost(Tubes), 1);

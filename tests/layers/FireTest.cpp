@@ -33,6 +33,17 @@ TEST_F(FireTest, PaysOneBurnAFrameAndKeepsTheFuel)
     EXPECT_EQ(fire.CurrentBurnTime, 0);
 }
 
+TEST_F(FireTest, FrameByFrameBurnsAsFastAsItsRateSays)
+{
+    data().Fuel = 1;
+    data().BurnSpeedLevel = 45; // About 1.2347 s a burn, which the frames do not divide.
+    constexpr double Seconds = 60 * 60;
+    constexpr int Frames = 30 * 60 * 60;
+    for (int frame = 0; frame < Frames; ++frame)
+        Burn(Seconds / Frames);
+    EXPECT_THAT(data().Fire.ToDouble(), testing::DoubleNear((fire.FirePerSecond() * Seconds).ToDouble(), 1));
+}
+
 TEST_F(FireTest, RestsWithoutFuelWhileLockedAndInFreezeMode)
 {
     Burn(10);

@@ -82,6 +82,42 @@ TEST_F(CraftingPlay, AStockThatShrinksByAHairReadsShrinkingAndRed)
     EXPECT_EQ(row.Production.property("color").value<QColor>(), ToQColor(Colors::Red));
 }
 
+TEST_F(CraftingPlay, FrameByFrameTheCraftersMakeWhatTheirRatesSay)
+{
+    // Golden items make the crafts about 1.5025 s and 15.025 s, which the frames do not divide: two Red crafters make
+    // as much Red as two Orange crafters use.
+    Driver& player = Start(ParseTestSave(R"({"player": {
+        "Flasks": {"tutorial": 52, "Energy": "1e6", "CurrentResearch": 2, "HighestResearch": 2, "GoldenItems": "116",
+                   "Items": ["1000", "0", "0", "0", "0", "0", "0", "0", "0"], "CraftingUnlocked": true,
+                   "CraftingSlots": 4, "CraftingSlotID": [0, 0, 1, 1]},
+        "Shared": {"StartSettings": true, "PatchNotes": false, "IntroAnimation": false, "Monospace": false}}})"));
+    player.Go("Crafting");
+    const Crafting& crafting = game().crafting;
+    ASSERT_EQ(game().TargetFrameRate(), 30);
+    ASSERT_THAT(crafting.CraftingTime(Red).ToDouble(), testing::DoubleNear(1.5025, 0.001));
+    ASSERT_EQ(game().stats.NetProduction(Red), 0);
+    CraftingStats row(game(), Red);
+    row.Refresh();
+    ASSERT_EQ(row.Production.Text().toStdString(), "0.00/s");
+
+    constexpr double Seconds = 30 * 60;
+    const LargeNumber red = data().Items[Red];
+    const auto madeTotals = [this] { return std::pair{data().ItemsTotal[Red], data().ItemsTotal[Orange]}; };
+    const auto [redBefore, orangeBefore] = madeTotals();
+    player.Wait(Seconds);
+    const auto [redAfter, orangeAfter] = madeTotals();
+
+    // Within the craft that each crafter has under way.
+    const double shownRed = 2 * (crafting.CraftingProduction(Red) * Seconds).ToDouble();
+    const double shownOrange = 2 * (crafting.CraftingProduction(Orange) * Seconds).ToDouble();
+    EXPECT_THAT((redAfter - redBefore).ToDouble(), testing::DoubleNear(shownRed, 2));
+    EXPECT_THAT((orangeAfter - orangeBefore).ToDouble(), testing::DoubleNear(shownOrange, 2));
+    EXPECT_THAT((data().Items[Red] - red).ToDouble(),
+                testing::DoubleNear(0, 2 + 2 * crafting.CraftingCost(Orange).ToDouble()));
+    row.Refresh();
+    EXPECT_EQ(row.Production.Text().toStdString(), "0.00/s");
+}
+
 TEST_F(CraftingPlay, TheKeysMoveAsTheGridIsLaidOutAndKeepTheSelectionInSight)
 {
     Driver& player = Start("crafters");

@@ -45,7 +45,8 @@ TEST_F(CraftingTest, RedTakesThreeSecondsAndMayUseTheLastEnergy)
     EXPECT_EQ(data().Energy, 0);
     EXPECT_EQ(data().Items[Red], 1);
     EXPECT_EQ(data().ItemsTotal[Red], 1);
-    EXPECT_EQ(data().CraftingTime[0], 0);
+    // The part of the frame past the craft counts toward the next one.
+    EXPECT_THAT(data().CraftingTime[0], IsAbout(0.1));
     EXPECT_EQ(data().MasteryXP[Red], 0);
 }
 
@@ -59,10 +60,15 @@ TEST_F(CraftingTest, ALaterSlotWaitsWithAFullBarUntilOneItemCanStay)
     EXPECT_EQ(data().Items[Red], 10);
     EXPECT_EQ(data().CraftingTime[1], 30);
 
+    // A frame that holds more than a craft makes one, and keeps nothing toward the next.
+    EXPECT_EQ(data().CraftingTime[0], 0);
+
     data().Items[Red] = 11;
     Step(0.01);
     EXPECT_EQ(data().Items[Orange], 2);
     EXPECT_EQ(data().Items[Red], 1);
+    // The time it waited counts toward nothing.
+    EXPECT_EQ(data().CraftingTime[1], 0);
     EXPECT_EQ(data().MasteryXP[Orange], 2 * game.mastery.XPGain());
 }
 
