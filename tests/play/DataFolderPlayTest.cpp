@@ -165,6 +165,46 @@ void CollectTexts(const QQuickItem& item, std::string& into)
 
 class DataFolderPlay : public PlayTest {
 protected:
+    /// Where the tests run as root, who reads every folder, the programs run as a player who may be shut out of one.
+    Preparation AsAPlayer() const
+    {
+        constexpr uid_t Player = 65534;
+        const bool root = geteuid() == 0;
+        if (root) {
+            fs::create_directories(data.toStdString());
+            fs::permissions(folder.path().toStdString(), fs::perms::owner_all | fs::perms::others_exec);
+            fs::create_directory(cache.toStdString());
+            for (const QString& own : {data, cache})
+                EXPECT_EQ(chown(own.toUtf8().constData(), Player, Player), 0);
+        }
+        return [root] {
+            if (root && (setgroups(0, nullptr) != 0 || setgid(Player) != 0 || setuid(Player) != 0))
+                _exit(EXIT_FAILURE);
+        };
+    }
+
+    /// A folder that its owner may write but not read, so that it cannot be locked itself: the lock on it needs a
+    /// descriptor of it, as it needs one open for writing on NFS.
+    void MakeReadable(bool readable) const
+    {
+        fs::permissions(data.toStdString(),
+                        readable ? fs::perms::owner_all : fs::perms::owner_write | fs::perms::owner_exec);
+    }
+
+    /// A second copy started beside `first` says that the game is already running and ends; the first saves on.
+    void ExpectOnlyTheFirstToPlay(GameProcess& first, const Preparation& asPlayer) const
+    {
+        const Outcome second = GameProcess(drive, data, cache, asPlayer).Finish("play\n");
+        EXPECT_NE(second.status, 0);
+        EXPECT_THAT(second.errors, AllOf(HasSubstr("already running"), HasSubstr(data.toStdString())));
+        EXPECT_THAT(second.replies, Not(HasSubstr("ok")));
+
+        ASSERT_THAT(first.Ask("wait 11"), HasSubstr(R"("ok":true)"));
+        const Outcome outcome = first.Finish();
+        EXPECT_EQ(outcome.status, 0) << outcome.errors;
+        EXPECT_THAT(outcome.errors, Not(HasSubstr("Failed to save")));
+    }
+
     const QString game = ZENDRIK_GAME;
     const QString drive = ZENDRIK_DRIVE;
     const QString data = folder.filePath("Zendrik");
@@ -260,6 +300,68 @@ TEST_F(DataFolderPlay, AFolderMadeAgainUnderARunningGameAndTakenByASecondCopyIsN
     EXPECT_THAT(first.Finish().errors, HasSubstr("Failed to save data: The data folder " + data.toStdString()));
 }
 
+TEST_F(DataFolderPlay, AFolderPutBackUnderAnIdleGameAndPlayedOnByASecondCopyIsNotWrittenOverByTheFirst)
+{
+    const fs::path root = data.toStdString();
+    const fs::path away = folder.filePath("away").toStdString();
+    // The logs are left out: the first copy's goes on under the name that the second gave it.
+    const auto savedThere = [&root] {
+        auto contents = SettledContents(root);
+        std::erase_if(contents, [](const auto& entry) { return entry.first.ends_with(".log"); });
+        return contents;
+    };
+    // The first copy idles as one stopped by Ctrl+Z, or on a computer asleep, does: its clock waits for a command.
+    for (const bool folderItself : {true, false}) {
+        SCOPED_TRACE(folderItself ? "the folder moved away and copied back" : "its lock file removed");
+        fs::remove_all(root);
+        fs::create_directories(root);
+        // Where it cannot be read, the lock file alone keeps the folder.
+        const Preparation asPlayer = folderItself ? Preparation() : AsAPlayer();
+        MakeReadable(folderItself);
+        GameProcess first(drive, data, cache, asPlayer);
+        ASSERT_THAT(first.Ask("play"), HasSubstr(R"("ok":true)"));
+        ASSERT_THAT(first.Ask("wait 11"), HasSubstr(R"("ok":true)"));
+        if (folderItself) {
+            fs::rename(root, away);
+            fs::copy(away, root, fs::copy_options::recursive);
+            fs::remove_all(away);
+        } else {
+            ASSERT_TRUE(fs::remove(root / "Zendrik.lock"));
+        }
+        GameProcess second(drive, data, cache, asPlayer);
+        const Outcome played = second.Finish("play\nwait 21\n");
+        ASSERT_EQ(played.status, 0) << played.errors;
+        const auto seconds = savedThere();
+        ASSERT_GT(SavedPlayer(root).Shared.Playtime, 25);
+
+        EXPECT_THAT(first.Ask("wait 11"), HasSubstr(R"("ok":true)"));
+        EXPECT_THAT(first.Ask("texts"), AllOf(HasSubstr("Your game could not be saved!"),
+                                              HasSubstr("another copy of Zendrik has saved there since")));
+        EXPECT_EQ(savedThere(), seconds);
+        EXPECT_GT(SavedPlayer(root).Shared.Playtime, 25);
+        EXPECT_THAT(first.Finish().errors, HasSubstr("Failed to save data: The data folder " + root.string()));
+        MakeReadable(true);
+    }
+}
+
+TEST_F(DataFolderPlay, WhicheverLockACopyHoldsASecondCopyMeetsIt)
+{
+    // The first copy locks only the file in its folder, or the folder too, and the second could lock only the other.
+    for (const bool firstReadable : {false, true}) {
+        SCOPED_TRACE(firstReadable ? "the folder was readable at the first start" : "it was readable at the second");
+        fs::remove_all(data.toStdString());
+        fs::create_directories(data.toStdString());
+        const Preparation asPlayer = AsAPlayer();
+        MakeReadable(firstReadable);
+        GameProcess first(drive, data, cache, asPlayer);
+        ASSERT_THAT(first.Ask("play"), HasSubstr(R"("ok":true)"));
+
+        MakeReadable(!firstReadable);
+        ExpectOnlyTheFirstToPlay(first, asPlayer);
+        MakeReadable(true);
+    }
+}
+
 TEST_F(DataFolderPlay, AFolderOfAnotherUserIsRefusedAndNothingIsWrittenInIt)
 {
     if (geteuid() != 0)
@@ -286,41 +388,19 @@ TEST_F(DataFolderPlay, AFolderOfAnotherUserIsRefusedAndNothingIsWrittenInIt)
 
 TEST_F(DataFolderPlay, AFolderThatCannotBeLockedItselfIsLockedByAFileInIt)
 {
-    // A folder that its owner may write but not read, as root never finds one: the lock on the folder itself needs a
-    // descriptor of it, as it needs one open for writing on NFS.
-    constexpr uid_t Player = 65534;
-    const bool root = geteuid() == 0;
     fs::create_directory(data.toStdString());
-    const fs::path lockFile = data.toStdString() + "/Zendrik.lock";
-    if (root) {
+    if (geteuid() == 0) {
         // Left by a copy that root ran, and unreadable to the player: it is replaced.
+        const fs::path lockFile = data.toStdString() + "/Zendrik.lock";
         std::ofstream(lockFile).flush();
         fs::permissions(lockFile, fs::perms::none);
     }
-    fs::permissions(data.toStdString(), fs::perms::owner_write | fs::perms::owner_exec);
-    if (root) {
-        fs::permissions(folder.path().toStdString(), fs::perms::owner_all | fs::perms::others_exec);
-        fs::create_directory(cache.toStdString());
-        for (const QString& own : {data, cache})
-            ASSERT_EQ(chown(own.toUtf8().constData(), Player, Player), 0);
-    }
-    const Preparation asPlayer = [root] {
-        if (root && (setgroups(0, nullptr) != 0 || setgid(Player) != 0 || setuid(Player) != 0))
-            _exit(EXIT_FAILURE);
-    };
+    const Preparation asPlayer = AsAPlayer();
+    MakeReadable(false);
     GameProcess first(drive, data, cache, asPlayer);
     ASSERT_THAT(first.Ask("play"), HasSubstr(R"("ok":true)"));
     EXPECT_THAT(first.Ask("texts"), Not(HasSubstr("Another copy of Zendrik started on this data folder")));
-
-    const Outcome second = GameProcess(drive, data, cache, asPlayer).Finish("play\n");
-    EXPECT_NE(second.status, 0);
-    EXPECT_THAT(second.errors, AllOf(HasSubstr("already running"), HasSubstr(data.toStdString())));
-    EXPECT_THAT(second.replies, Not(HasSubstr("ok")));
-
-    ASSERT_THAT(first.Ask("wait 11"), HasSubstr(R"("ok":true)"));
-    const Outcome outcome = first.Finish();
-    EXPECT_EQ(outcome.status, 0) << outcome.errors;
-    EXPECT_THAT(outcome.errors, Not(HasSubstr("Failed to save")));
+    ExpectOnlyTheFirstToPlay(first, asPlayer);
 }
 
 TEST_F(DataFolderPlay, TheRefusalWindowSaysWhyAndClosesWithoutAWarning)

@@ -116,7 +116,18 @@ int LockFileIn(const std::string& folder, Taken& taken)
     return 0;
 }
 
-Taken Take(const std::string& folder, const std::vector<std::string>& ownFolders)
+/// The folder's descriptor; the one that holds its lock already where `held` is of this folder, since a second
+/// descriptor of it could not lock it beside the first. -1 where the folder cannot be read.
+int OpenFolder(const std::string& folder, int held, struct stat& status)
+{
+    struct stat heldStatus {};
+    if (held >= 0 && fstat(held, &heldStatus) == 0 && stat(folder.c_str(), &status) == 0
+        && IsSameFolder(status, heldStatus))
+        return fcntl(held, F_DUPFD_CLOEXEC, 0);
+    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+Taken Take(const std::string& folder, const std::vector<std::string>& ownFolders, int held)
 {
     using Outcome = Taken::Outcome;
     // A second copy may remove the folder or make it anew between any two of these steps.
@@ -128,7 +139,7 @@ Taken Take(const std::string& folder, const std::vector<std::string>& ownFolders
             return Refusal(Outcome::Unavailable, error.what());
         }
         Taken taken{.outcome = Outcome::Held};
-        taken.descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        taken.descriptor = OpenFolder(folder, held, taken.status);
         if (taken.descriptor < 0 && errno != EACCES)
             return Refusal(Outcome::Unavailable, fmt::format("Could not open {}: {}", folder, Reason(errno)));
         // An unreadable folder is looked at by its name.
@@ -142,30 +153,30 @@ Taken Take(const std::string& folder, const std::vector<std::string>& ownFolders
         if (IsAnotherUsers(at, self.c_str()))
             return Refusal(Outcome::NotOwned, folder, taken);
 
-        int error = taken.descriptor >= 0 ? LockAtOnce(taken.descriptor) : EACCES;
-        if (error != 0 && error != EWOULDBLOCK) {
-            const int folderError = error;
-            error = LockFileIn(folder, taken);
-            if (error != 0 && error != EWOULDBLOCK)
-                return Refusal(Outcome::Unavailable,
-                               fmt::format("Could not lock {}: {}, nor a file in it: {}", folder, Reason(folderError),
-                                           Reason(error)),
-                               taken);
-        }
-        if (error == EWOULDBLOCK)
+        const int folderError = taken.descriptor >= 0 ? LockAtOnce(taken.descriptor) : EACCES;
+        if (folderError == EWOULDBLOCK)
             return Refusal(Outcome::InUse, folder, taken);
+        for (const std::string& name : ownFolders) {
+            if (IsAnotherUsers(at, within(name).c_str()))
+                return Refusal(Outcome::NotOwned, (std::filesystem::path(folder) / name).string(), taken);
+        }
+        // Taken also where the folder is locked: a copy that cannot lock the folder meets this one here.
+        const int fileError = LockFileIn(folder, taken);
+        if (fileError == EWOULDBLOCK)
+            return Refusal(Outcome::InUse, folder, taken);
+        if (folderError != 0 && fileError != 0)
+            return Refusal(Outcome::Unavailable,
+                           fmt::format("Could not lock {}: {}, nor a file in it: {}", folder, Reason(folderError),
+                                       Reason(fileError)),
+                           taken);
 
         struct stat now {};
         if (stat(folder.c_str(), &now) != 0 || !IsSameFolder(now, taken.status)) {
             CloseAll(taken);
             continue;
         }
-        for (const std::string& name : ownFolders) {
-            if (IsAnotherUsers(at, within(name).c_str()))
-                return Refusal(Outcome::NotOwned, (std::filesystem::path(folder) / name).string(), taken);
-        }
         // The lock file holds the lock; the folder's descriptor, which holds none, has done its part.
-        if (taken.lockFile >= 0 && taken.descriptor >= 0)
+        if (folderError != 0 && taken.descriptor >= 0)
             close(std::exchange(taken.descriptor, -1));
         return taken;
     }
@@ -205,7 +216,7 @@ FolderNotOwned::FolderNotOwned(const std::string& folder)
 FolderLock::FolderLock(const std::string& folder, std::vector<std::string> ownFolders)
     : folder(Absolute(folder)), ownFolders(std::move(ownFolders))
 {
-    Taken taken = Take(this->folder, this->ownFolders);
+    Taken taken = Take(this->folder, this->ownFolders, -1);
     switch (taken.outcome) {
     case Taken::Outcome::InUse:
         throw FolderInUse(this->folder);
@@ -245,14 +256,20 @@ void FolderLock::Release()
     }
 }
 
+bool FolderLock::SameFolder() const
+{
+    struct stat now {};
+    return (descriptor >= 0 || lockFile >= 0) && stat(folder.c_str(), &now) == 0 && now.st_dev == device
+           && now.st_ino == inode;
+}
+
 bool FolderLock::StillHeld() const
 {
     struct stat now {};
-    if ((descriptor < 0 && lockFile < 0) || stat(folder.c_str(), &now) != 0 || now.st_dev != device
-        || now.st_ino != inode)
-        return false;
-    return lockFile < 0
-           || (stat(LockFilePath(folder).c_str(), &now) == 0 && now.st_dev == fileDevice && now.st_ino == fileInode);
+    return SameFolder()
+           && (lockFile < 0
+               || (stat(LockFilePath(folder).c_str(), &now) == 0 && now.st_dev == fileDevice
+                   && now.st_ino == fileInode));
 }
 
 std::string FolderLock::Problem() const
@@ -261,7 +278,7 @@ std::string FolderLock::Problem() const
     return problem;
 }
 
-void FolderLock::Confirm()
+void FolderLock::Confirm(const KnownFiles& known)
 {
     const std::lock_guard hold(mutex);
     if (!lost.empty())
@@ -270,32 +287,39 @@ void FolderLock::Confirm()
         return;
 
     const bool held = descriptor >= 0 || lockFile >= 0;
-    Taken taken = Take(folder, ownFolders);
+    const std::string lock = fmt::format("The data folder {} {} while the game ran", folder,
+                                         SameFolder() ? "lost its lock file" : "was replaced");
+    Taken taken = Take(folder, ownFolders, descriptor);
     switch (taken.outcome) {
     case Taken::Outcome::Held:
         Keep(taken.descriptor, taken.lockFile, taken.status, taken.fileStatus);
-        problem.clear();
-        return;
+        // Without the lock another copy could have played there, and ended since.
+        if (!known.Changed()) {
+            problem.clear();
+            return;
+        }
+        lost = fmt::format("{}, and another copy of Zendrik has saved there since: nothing more is written there, to "
+                           "keep what it saved. Start the game again to go on from that.",
+                           lock);
+        break;
     case Taken::Outcome::Unavailable:
         // As at the start: the player has been told, and the game goes on without the lock.
         if (!held)
             return;
-        Release();
-        lost = fmt::format("The data folder {} was replaced while the game ran, and could not be locked again: "
-                           "nothing more is written there. {}",
-                           folder, taken.reason);
+        lost = fmt::format("{}, and could not be locked again: nothing more is written there. {}", lock, taken.reason);
         break;
     case Taken::Outcome::InUse:
-        lost = fmt::format("The data folder {} was replaced while the game ran, and another copy of Zendrik now "
-                           "plays on it: nothing more is written there. Go on in the other copy.",
-                           folder);
+        lost = fmt::format("{}, and another copy of Zendrik now plays on it: nothing more is written there. Go on in "
+                           "the other copy.",
+                           lock);
         break;
     case Taken::Outcome::NotOwned:
-        lost = fmt::format("The data folder {} was replaced while the game ran, and {} now belongs to another user: "
-                           "nothing more is written there.",
-                           folder, taken.reason);
+        lost =
+            fmt::format("{}, and {} now belongs to another user: nothing more is written there.", lock, taken.reason);
         break;
     }
+    // Whatever it held it lets go: this copy plays there no more, and a copy started later may.
+    Release();
     throw FileError(lost);
 }
 

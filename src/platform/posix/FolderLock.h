@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/posix/KnownFiles.h"
+
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -35,9 +37,10 @@ public:
 };
 
 /// Keeps a data folder to this process until it ends, however it ends: the kernel holds the lock on the folder
-/// itself, which no file in it can take away, and lets it go with the process. Where the folder cannot be locked
-/// itself (NFS locks only what is open for writing, and a folder may be unreadable to its owner), a lock file in it
-/// stands in, taken anew when it is removed and replaced when it cannot be opened.
+/// itself, which no file in it can take away, and lets it go with the process. A lock file in it is held too, taken
+/// anew when it is removed and replaced when it cannot be opened: it alone keeps the folder where the folder cannot
+/// be locked itself (NFS locks only what is open for writing, and a folder may be unreadable to its owner), so a copy
+/// that can lock only the one meets a copy that holds both.
 class FolderLock {
 public:
     /// Makes the folder, for its owner only, where it is missing. Throws `FolderInUse` while another process holds
@@ -52,16 +55,19 @@ public:
     std::string Problem() const;
 
     /// Comes before every write into the folder, from any thread. Where the folder's path has come to lead to
-    /// another folder, as when it was removed and made again, the lock moves to that one first. Where it cannot,
-    /// because another copy holds it or it is another user's, this throws `FileError`, and does so from then on:
-    /// this copy writes there no more.
-    void Confirm();
+    /// another folder, as when it was removed and made again, or its lock file was removed, the lock is taken anew
+    /// first. Where it cannot be, because another copy holds it or it is another user's, or where a file of `known`
+    /// holds what this copy did not leave there, because another copy played there meanwhile, this throws
+    /// `FileError`, and does so from then on: this copy writes there no more.
+    void Confirm(const KnownFiles& known);
 
 private:
     /// Holds the lock on the folder, or on its lock file, as `folderStatus` and `fileStatus` say they are now.
     void Keep(int folderDescriptor, int fileDescriptor, const struct stat& folderStatus, const struct stat& fileStatus);
     void Release();
-    /// The folder's path leads to the folder that is locked, and a lock file that stands in for it is still its own.
+    /// The folder's path leads to the folder that is locked.
+    bool SameFolder() const;
+    /// That, and the lock file that is locked is still the folder's.
     bool StillHeld() const;
 
     const std::string folder;
@@ -69,7 +75,7 @@ private:
     mutable std::mutex mutex;
     /// The folder's, while the folder itself is locked.
     int descriptor = -1;
-    /// The lock file's, where the folder cannot be locked itself.
+    /// The lock file's, while it is locked.
     int lockFile = -1;
     dev_t device = 0;
     ino_t inode = 0;

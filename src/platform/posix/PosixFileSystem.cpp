@@ -85,7 +85,7 @@ std::string PosixFileSystem::LockProblem() const
 void PosixFileSystem::Confirm() const
 {
     if (lock)
-        lock->Confirm();
+        lock->Confirm(known);
 }
 
 bool PosixFileSystem::Exists(const std::string& path)
@@ -95,6 +95,7 @@ bool PosixFileSystem::Exists(const std::string& path)
         return true;
     if (errno != ENOENT)
         Fail("look for", FullPath(path));
+    known.Missing(FullPath(path));
     return false;
 }
 
@@ -126,6 +127,7 @@ std::string PosixFileSystem::Read(const std::string& path, std::size_t maxBytes)
         if (text.size() > maxBytes)
             Fail("read", FullPath(path), EFBIG);
     }
+    known.Holds(FullPath(path), text);
     return text;
 }
 
@@ -156,16 +158,18 @@ void PosixFileSystem::Write(const std::string& path, std::string_view text)
     Confirm();
     // The old file may share its content with a copy, so it is never written over.
     Remove(path);
+    known.Forget(FullPath(path));
     OpenFile file(FullPath(path), O_WRONLY | O_CREAT | O_EXCL);
-    while (!text.empty()) {
-        const ssize_t count = write(file, text.data(), text.size());
+    for (std::string_view rest = text; !rest.empty();) {
+        const ssize_t count = write(file, rest.data(), rest.size());
         if (count >= 0)
-            text.remove_prefix(static_cast<std::size_t>(count));
+            rest.remove_prefix(static_cast<std::size_t>(count));
         else if (errno != EINTR)
             Fail("write", FullPath(path));
     }
     if (!file.Close())
         Fail("write", FullPath(path));
+    known.Holds(FullPath(path), text);
 }
 
 void PosixFileSystem::Sync(const std::string& path)
@@ -181,12 +185,16 @@ void PosixFileSystem::Copy(const std::string& from, const std::string& to)
     Confirm();
     Remove(to);
     // A second name costs no write, no sync and no room on a full disk.
-    if (link(FullPath(from).c_str(), FullPath(to).c_str()) == 0)
+    if (link(FullPath(from).c_str(), FullPath(to).c_str()) == 0) {
+        known.Copied(FullPath(from), FullPath(to));
         return;
+    }
+    known.Forget(FullPath(to));
     std::error_code error;
     if (!std::filesystem::copy_file(FullPath(from), FullPath(to), error))
         Fail("copy", FullPath(from), error.value());
     Sync(to);
+    known.Copied(FullPath(from), FullPath(to));
 }
 
 void PosixFileSystem::Rename(const std::string& from, const std::string& to)
@@ -194,6 +202,7 @@ void PosixFileSystem::Rename(const std::string& from, const std::string& to)
     Confirm();
     if (std::rename(FullPath(from).c_str(), FullPath(to).c_str()) != 0)
         Fail("rename", FullPath(from));
+    known.Moved(FullPath(from), FullPath(to));
 }
 
 void PosixFileSystem::Remove(const std::string& path)
@@ -201,6 +210,7 @@ void PosixFileSystem::Remove(const std::string& path)
     Confirm();
     if (unlink(FullPath(path).c_str()) != 0 && errno != ENOENT)
         Fail("delete", FullPath(path));
+    known.Missing(FullPath(path));
 }
 
 void PosixFileSystem::KeepPrivate(const std::string& path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "platform/posix/KnownFiles.h"
 
 namespace zendrik {
 
@@ -8,7 +9,8 @@ class FolderLock;
 
 class PosixFileSystem final : public FileSystem {
 public:
-    /// With a `lock`, every write first makes sure that the folder is still the one that it holds.
+    /// With a `lock`, every write first makes sure that the folder is still the one that it holds, or, where it had to
+    /// lock the folder anew, that no other copy has written there what this one read or wrote.
     explicit PosixFileSystem(std::string dataFolder, FolderLock* lock = nullptr);
 
     std::string FullPath(const std::string& path) const override { return root + path; }
@@ -34,6 +36,7 @@ private:
 
     std::string root;
     FolderLock* lock;
+    KnownFiles known;
 };
 
 } // namespace zendrik

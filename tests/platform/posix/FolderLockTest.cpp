@@ -1,4 +1,5 @@
 #include "platform/posix/FolderLock.h"
+#include "persistence/PrivateFiles.h"
 #include "persistence/SafeWrite.h"
 #include "persistence/SaveSystem.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -7,8 +8,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,6 +124,89 @@ TEST_F(FolderLocks, AFolderMadeAgainAndTakenByAnotherCopyIsWrittenNoMore)
     EXPECT_TRUE(Save(files, "first copy, at the end"));
     EXPECT_EQ(Saved(), "second copy");
     EXPECT_EQ(std::distance(fs::directory_iterator(data / SaveDirectory), {}), 1);
+}
+
+TEST_F(FolderLocks, AFolderPutBackAsThisCopyLeftItIsWrittenOnAndOneWhereAnotherCopySavedIsNot)
+{
+    enum class Before { Saved, Read, FoundNone };
+    struct Case {
+        const char* name;
+        Before before;
+        bool folderCopied;
+        bool anotherCopySaves;
+    };
+    for (const Case& row : {Case{"it saved, and the folder was copied back", Before::Saved, true, false},
+                            Case{"it saved, and its lock file was removed", Before::Saved, false, false},
+                            Case{"it saved, and another copy saved in the copy", Before::Saved, true, true},
+                            Case{"it read the save, and another copy saved in the copy", Before::Read, true, true},
+                            Case{"it found no save, and another copy made one", Before::FoundNone, true, true}}) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(data);
+        if (row.before != Before::FoundNone) {
+            fs::create_directories(data / SaveDirectory);
+            std::ofstream(data / PlayerDataPath) << "found";
+        }
+        const auto first = std::make_unique<FolderLock>(data);
+        PosixFileSystem files(data, first.get());
+        KeepFilesPrivate(files, fakes.log); // As at the start, which looks for folders that the first save makes.
+        if (row.before == Before::Saved) {
+            ASSERT_EQ(Save(files, "first copy"), std::nullopt);
+            AddBackup(files, fakes.log, "first copy"); // As the first save of a game does.
+        } else if (row.before == Before::Read)
+            EXPECT_EQ(files.Read(PlayerDataPath, 100), "found");
+        else
+            EXPECT_FALSE(files.Exists(PlayerDataPath));
+
+        // While it is stopped, as by Ctrl+Z, or its computer sleeps. The copy has new inodes and times, as `cp -r`
+        // gives.
+        if (row.folderCopied) {
+            fs::rename(data, base / "away");
+            fs::copy(base / "away", data, fs::copy_options::recursive);
+            fs::remove_all(base / "away");
+        } else {
+            ASSERT_TRUE(fs::remove(data / "Zendrik.lock"));
+        }
+        if (row.anotherCopySaves) {
+            const FolderLock second(data);
+            PosixFileSystem theirs(data, nullptr);
+            ASSERT_EQ(Save(theirs, "second copy"), std::nullopt);
+        }
+
+        const std::optional<std::string> failure = Save(files, "first copy, later");
+        if (!row.anotherCopySaves) {
+            EXPECT_EQ(failure, std::nullopt);
+            EXPECT_EQ(Saved(), "first copy, later");
+            continue;
+        }
+        EXPECT_THAT(failure.value_or(""),
+                    AllOf(HasSubstr(data.string()), HasSubstr("another copy of Zendrik has saved there since")));
+        EXPECT_TRUE(Save(files, "first copy, at the end"));
+        EXPECT_EQ(Saved(), "second copy");
+        // It lets the folder go, for the other copy to play on again.
+        EXPECT_NO_THROW(FolderLock third(data));
+    }
+}
+
+TEST_F(FolderLocks, EachOfTheTwoLocksKeepsOutACopyThatCanTakeOnlyTheOther)
+{
+    // A copy on NFS, or on a folder that it may not read, can lock only the file in it.
+    const auto lockTheFile = [this] {
+        const int file = open((data / "Zendrik.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const int locked = file >= 0 && flock(file, LOCK_EX | LOCK_NB) == 0 ? file : -1;
+        if (locked < 0 && file >= 0)
+            close(file);
+        return locked;
+    };
+    {
+        const FolderLock first(data);
+        EXPECT_EQ(lockTheFile(), -1);
+        EXPECT_EQ(errno, EWOULDBLOCK);
+    }
+    const int first = lockTheFile();
+    ASSERT_GE(first, 0);
+    EXPECT_THROW(FolderLock second(data), FolderInUse);
+    close(first);
+    EXPECT_NO_THROW(FolderLock second(data));
 }
 
 TEST_F(FolderLocks, WithoutAnyLockTheGameSaysWhyAndStillWrites)
