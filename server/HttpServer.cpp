@@ -1,5 +1,7 @@
 #include "server/HttpServer.h"
 
+#include "server/RequestHead.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
@@ -9,6 +11,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <linux/tcp.h>
 #include <list>
@@ -40,6 +43,13 @@ constexpr std::chrono::milliseconds Linger = 2s;
 constexpr std::chrono::milliseconds LeastCheck = 10ms;
 /// libmicrohttpd's own memory for each connection, which holds its headers.
 constexpr std::size_t ConnectionMemory = 32 << 10;
+/// The longest request line and headers taken, well within that memory, so that libmicrohttpd never refuses a head
+/// by itself.
+constexpr std::size_t HeadBytes = 16 << 10;
+/// How long the server takes no connections after it found no descriptor for one.
+constexpr std::chrono::milliseconds AcceptPause = 100ms;
+/// What the events on the server's own epoll set come from, beside the connections at the door.
+enum EventSource : std::uint64_t { FromDaemon = 1, FromWake, FromListener };
 constexpr auto Busy = "The server is busy. Try again in a minute.";
 constexpr auto Crowded = "Too many connections are open from your address. Try again in a minute.";
 
@@ -215,9 +225,13 @@ struct HttpLink {
     };
 
     HttpServer::Impl* server = nullptr;
-    MHD_Connection* connection = nullptr;
+    MHD_Connection* connection = nullptr; ///< None while it is at the door.
     int socket = -1;
+    sockaddr_storage address{};
+    socklen_t addressLength = 0;
     std::string peer;
+    std::string head;         ///< What has arrived of it at the door.
+    bool peeksOnward = false; ///< A look at what has arrived goes on from the last.
     Stage stage = Stage::Reading;
     Clock::time_point deadline;
     std::list<HttpLink*>::iterator place;
@@ -241,31 +255,34 @@ public:
     ~Impl()
     {
         Stop();
-        for (const int descriptor : {poller, wake})
+        for (const int descriptor : {poller, wake, listener})
             if (descriptor >= 0)
                 close(descriptor);
     }
 
+    /// The server takes the connections itself and looks at each request's head before it hands the connection to
+    /// libmicrohttpd, which then reads it again from the start.
     std::string Listen(const std::string& host, std::uint16_t port)
     {
-        const Listener listener = OpenListener(host, port);
-        const unsigned flags = MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | (listener.isIpv6 ? MHD_USE_IPv6 : 0);
-        daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Impl::Access, this,      //
-                                  MHD_OPTION_LISTEN_SOCKET, listener.socket,            //
-                                  MHD_OPTION_CONNECTION_LIMIT, limits.connections,      //
+        const Listener opened = OpenListener(host, port);
+        listener = opened.socket;
+        fcntl(listener, F_SETFL, fcntl(listener, F_GETFL) | O_NONBLOCK);
+        // Connections that it has closed count until it cleans them up; the server's own count is the bound.
+        const unsigned connections = 2 * limits.connections + 16;
+        daemon = MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_NO_LISTEN_SOCKET, 0, nullptr,
+                                  nullptr, &Impl::Access, this,                         //
+                                  MHD_OPTION_CONNECTION_LIMIT, connections,             //
                                   MHD_OPTION_CONNECTION_TIMEOUT, silenceSeconds,        //
                                   MHD_OPTION_CONNECTION_MEMORY_LIMIT, ConnectionMemory, //
                                   MHD_OPTION_NOTIFY_CONNECTION, &Impl::Notify, this,    //
                                   MHD_OPTION_NOTIFY_COMPLETED, &Impl::Completed, this,  //
                                   MHD_OPTION_END);
-        if (!daemon) {
-            close(listener.socket);
+        if (!daemon)
             throw std::runtime_error(fmt::format("cannot serve on {} port {}", host, port));
-        }
         WatchDaemon();
         loop = std::thread([this] { Run(); });
         const bool isIpv6 = host.find(':') != std::string::npos;
-        return fmt::format("http://{}:{}", isIpv6 ? "[" + host + "]" : host, listener.port);
+        return fmt::format("http://{}:{}", isIpv6 ? "[" + host + "]" : host, opened.port);
     }
 
     bool Stop()
@@ -309,17 +326,155 @@ private:
     using Link = HttpLink;
 
     /// libmicrohttpd waits for the sockets on an epoll set of its own, which waits here beside `wake`, so that an
-    /// answer made on another thread goes out at once.
+    /// answer made on another thread goes out at once, and beside the listener and the connections at the door.
     void WatchDaemon()
     {
         poller = epoll_create1(EPOLL_CLOEXEC);
         wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         const MHD_DaemonInfo* sockets = MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_EPOLL_FD);
-        epoll_event daemonEvent{.events = EPOLLIN, .data = {.fd = sockets ? sockets->epoll_fd : -1}};
-        epoll_event wakeEvent{.events = EPOLLIN, .data = {.fd = wake}};
+        epoll_event daemonEvent{.events = EPOLLIN, .data = {.u64 = FromDaemon}};
+        epoll_event wakeEvent{.events = EPOLLIN, .data = {.u64 = FromWake}};
+        epoll_event listenerEvent{.events = EPOLLIN, .data = {.u64 = FromListener}};
         if (poller < 0 || wake < 0 || !sockets || epoll_ctl(poller, EPOLL_CTL_ADD, sockets->epoll_fd, &daemonEvent) != 0
-            || epoll_ctl(poller, EPOLL_CTL_ADD, wake, &wakeEvent) != 0)
+            || epoll_ctl(poller, EPOLL_CTL_ADD, wake, &wakeEvent) != 0
+            || epoll_ctl(poller, EPOLL_CTL_ADD, listener, &listenerEvent) != 0)
             throw std::runtime_error(fmt::format("cannot wait for connections: {}", std::strerror(errno)));
+        listening = true;
+    }
+
+    /// Takes connections while there is room for them.
+    void WatchListener(Clock::time_point now)
+    {
+        const bool wanted = listener >= 0 && open < limits.connections && now >= acceptPaused;
+        if (wanted == listening || listener < 0)
+            return;
+        epoll_event event{.events = wanted ? EPOLLIN : 0u, .data = {.u64 = FromListener}};
+        epoll_ctl(poller, EPOLL_CTL_MOD, listener, &event);
+        listening = wanted;
+    }
+
+    void Accept(Clock::time_point now)
+    {
+        while (!quiet && open < limits.connections) {
+            sockaddr_storage address{};
+            socklen_t length = sizeof address;
+            const int socket =
+                accept4(listener, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0) {
+                if (errno == EINTR || errno == ECONNABORTED)
+                    continue;
+                if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                    // No descriptor or memory for it: the listener would wake the loop at once, over and over.
+                    acceptPaused = now + AcceptPause;
+                    nextCheck = std::min(nextCheck, acceptPaused);
+                }
+                return;
+            }
+            auto* link = new Link{.server = this, .socket = socket, .address = address, .addressLength = length};
+            link->peer = AddressText(reinterpret_cast<const sockaddr*>(&address));
+            link->request.client = link->peer;
+            // Each look at what has come takes only what is new, where the system can.
+            const int start = 0;
+            link->peeksOnward = setsockopt(socket, SOL_SOCKET, SO_PEEK_OFF, &start, sizeof start) == 0;
+            epoll_event event{.events = EPOLLIN | EPOLLRDHUP | EPOLLET, .data = {.ptr = link}};
+            epoll_ctl(poller, EPOLL_CTL_ADD, socket, &event);
+            link->place = links.insert(links.end(), link);
+            ++open;
+            Due(*link, now + limits.deadline);
+            if (++fromAddress[link->peer] > limits.connectionsPerAddress)
+                AnswerEarly(*link, 503, Crowded, now);
+            else
+                MakeRoom();
+        }
+    }
+
+    /// Looks at what has come of a request at the door, and turns it away, or hands it to libmicrohttpd once its head
+    /// is whole and sound.
+    void AtTheDoor(Link& link, Clock::time_point now)
+    {
+        if (link.stage == Link::Stage::Late)
+            return Drain(link);
+        if (link.stage != Link::Stage::Reading)
+            return;
+        const bool ended = Look(link);
+        HeadVerdict verdict = JudgeHead(link.head, HeadBytes);
+        if (verdict.kind == HeadVerdict::Kind::Refused)
+            AnswerEarly(link, verdict.status, verdict.text, now);
+        else if (verdict.kind == HeadVerdict::Kind::Sound)
+            HandOver(link);
+        else if (ended)
+            Close(link);
+    }
+
+    /// Adds to the link's head what has come since the last look, leaving it in the socket for libmicrohttpd. Returns
+    /// whether the client has sent all that it will.
+    static bool Look(Link& link)
+    {
+        char buffer[4096];
+        if (!link.peeksOnward) { // Every look takes it all from the start.
+            link.head.resize(HeadBytes + 1);
+            const ssize_t got = recv(link.socket, link.head.data(), link.head.size(), MSG_PEEK);
+            link.head.resize(std::max<ssize_t>(got, 0));
+            return got == 0;
+        }
+        while (link.head.size() <= HeadBytes) {
+            const ssize_t got =
+                recv(link.socket, buffer, std::min(sizeof buffer, HeadBytes + 1 - link.head.size()), MSG_PEEK);
+            if (got > 0)
+                link.head.append(buffer, got);
+            else if (got == 0 || errno != EINTR)
+                return got == 0;
+        }
+        return false;
+    }
+
+    /// Drops what comes of a request that has been answered, until its time is up.
+    void Drain(Link& link)
+    {
+        for (char buffer[4096];;) {
+            const ssize_t got = recv(link.socket, buffer, sizeof buffer, 0);
+            if (got == 0)
+                return Close(link);
+            if (got < 0 && errno != EINTR)
+                return;
+        }
+    }
+
+    void HandOver(Link& link)
+    {
+        epoll_ctl(poller, EPOLL_CTL_DEL, link.socket, nullptr);
+        const int none = -1;
+        setsockopt(link.socket, SOL_SOCKET, SO_PEEK_OFF, &none, sizeof none);
+        link.head = {};
+        arriving = &link;
+        const MHD_Result added = MHD_add_connection(
+            daemon, link.socket, reinterpret_cast<const sockaddr*>(&link.address), link.addressLength);
+        arriving = nullptr;
+        if (added != MHD_YES && !link.connection) { // libmicrohttpd has closed the socket.
+            link.socket = -1;
+            link.stage = Link::Stage::Closing;
+            --open;
+            shut.push_back(&link);
+        }
+    }
+
+    /// Lets go of the connections closed at the door.
+    void Sweep()
+    {
+        for (Link* link : std::exchange(shut, {})) {
+            if (link->socket >= 0)
+                close(link->socket);
+            Forget(*link);
+        }
+    }
+
+    void Forget(Link& link)
+    {
+        Release(link);
+        if (const auto from = fromAddress.find(link.peer); from != fromAddress.end() && --from->second == 0)
+            fromAddress.erase(from);
+        links.erase(link.place);
+        delete &link;
     }
 
     void Wake()
@@ -341,11 +496,14 @@ private:
                     onFailure();
                 return;
             }
+            Sweep();
             if (quiet && links.empty())
                 return;
             const auto now = Clock::now();
             if (now >= nextCheck)
                 CheckDeadlines(now);
+            Sweep();
+            WatchListener(now);
             WaitFrom(now);
         }
     }
@@ -361,13 +519,17 @@ private:
         if (MHD_UNSIGNED_LONG_LONG daemonWait = 0; MHD_get_timeout(daemon, &daemonWait) == MHD_YES)
             wait = wait < 0 ? static_cast<int>(std::min<MHD_UNSIGNED_LONG_LONG>(daemonWait, INT_MAX))
                             : static_cast<int>(std::min<MHD_UNSIGNED_LONG_LONG>(daemonWait, wait));
-        epoll_event events[2];
-        const int ready = epoll_wait(poller, events, 2, wait);
+        epoll_event events[64];
+        const int ready = epoll_wait(poller, events, std::size(events), wait);
+        const auto woken = Clock::now();
         for (int i = 0; i < ready; ++i) {
-            if (events[i].data.fd == wake) {
+            if (events[i].data.u64 == FromWake) {
                 std::uint64_t count = 0;
                 [[maybe_unused]] const auto read = ::read(wake, &count, sizeof count);
-            }
+            } else if (events[i].data.u64 == FromListener)
+                Accept(woken);
+            else if (events[i].data.u64 != FromDaemon)
+                AtTheDoor(*static_cast<Link*>(events[i].data.ptr), woken);
         }
     }
 
@@ -375,8 +537,8 @@ private:
     void Quieten()
     {
         quiet = true;
-        if (const int listener = MHD_quiesce_daemon(daemon); listener >= 0)
-            close(listener);
+        if (listener >= 0)
+            close(std::exchange(listener, -1));
         for (Link* link : links)
             if (link->stage == Link::Stage::Reading && !HasSent(link->socket))
                 Close(*link);
@@ -413,7 +575,8 @@ private:
     /// whole body have arrived, so the answer goes straight to the socket, which it is only reading from.
     void TurnAway(Link& link, Clock::time_point now)
     {
-        const MHD_ConnectionInfo* queued = MHD_get_connection_info(link.connection, MHD_CONNECTION_INFO_HTTP_STATUS);
+        const MHD_ConnectionInfo* queued =
+            link.connection ? MHD_get_connection_info(link.connection, MHD_CONNECTION_INFO_HTTP_STATUS) : nullptr;
         if (queued && queued->http_status != 0)
             Close(link); // It is answering a malformed request by itself.
         else
@@ -421,7 +584,8 @@ private:
     }
 
     /// Answers before the request has arrived whole, and reads and drops the rest of it for a while: closing a socket
-    /// that holds unread bytes resets it, and the client could lose the answer.
+    /// that holds unread bytes resets it, and the client could lose the answer. libmicrohttpd drops what comes of a
+    /// connection that it has, and the door of one that it has not.
     void AnswerEarly(Link& link, int status, const std::string& text, Clock::time_point now)
     {
         Release(link);
@@ -430,10 +594,13 @@ private:
         shutdown(link.socket, SHUT_WR);
         link.stage = Link::Stage::Late;
         link.request.body = {};
+        link.head = {};
         Due(link, now + std::min<std::chrono::milliseconds>(limits.deadline, Linger));
+        if (!link.connection)
+            Drain(link);
     }
 
-    /// Shuts the socket, which libmicrohttpd then finds closed.
+    /// Shuts the socket, which libmicrohttpd then finds closed; one at the door is closed here.
     void Close(Link& link)
     {
         if (link.stage == Link::Stage::Closing)
@@ -442,6 +609,8 @@ private:
         shutdown(link.socket, SHUT_RDWR);
         link.stage = Link::Stage::Closing;
         --open;
+        if (!link.connection)
+            shut.push_back(&link);
     }
 
     /// When the connections near their limit, the oldest that carries no request yet makes room for the newest. If
@@ -673,33 +842,14 @@ private:
 
     void Notified(MHD_Connection* connection, void** context, MHD_ConnectionNotificationCode code)
     {
-        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-            auto* link = new Link{.server = this, .connection = connection};
-            if (const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD))
-                link->socket = info->connect_fd;
-            if (const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS))
-                link->peer = AddressText(info->client_addr);
-            link->request.client = link->peer;
-            link->place = links.insert(links.end(), link);
-            *context = link;
-            ++open;
-            const auto now = Clock::now();
-            Due(*link, now + limits.deadline);
-            if (quiet)
-                Close(*link);
-            else if (++fromAddress[link->peer] > limits.connectionsPerAddress)
-                AnswerEarly(*link, 503, Crowded, now);
-            else
-                MakeRoom();
+        if (code == MHD_CONNECTION_NOTIFY_STARTED && arriving) {
+            arriving->connection = connection;
+            *context = std::exchange(arriving, nullptr);
         } else if (code == MHD_CONNECTION_NOTIFY_CLOSED && *context) {
             auto* link = static_cast<Link*>(std::exchange(*context, nullptr));
-            Release(*link);
             if (link->stage != Link::Stage::Closing)
                 --open;
-            if (const auto from = fromAddress.find(link->peer); from != fromAddress.end() && --from->second == 0)
-                fromAddress.erase(from);
-            links.erase(link->place);
-            delete link;
+            Forget(*link);
         }
     }
 
@@ -715,6 +865,11 @@ private:
     MHD_Daemon* daemon = nullptr;
     int poller = -1;
     int wake = -1;
+    int listener = -1;
+    bool listening = false;
+    Clock::time_point acceptPaused;
+    Link* arriving = nullptr; ///< The connection being handed to libmicrohttpd.
+    std::vector<Link*> shut;  ///< Closed at the door, to be let go once nothing looks at them.
 
     std::list<Link*> links; ///< In the order they came.
     unsigned open = 0;      ///< Of them, those not closing.

@@ -259,6 +259,48 @@ TEST(HttpServer, TooManyConnectionsFromOneAddressAreAnsweredBusy)
     close(other);
 }
 
+TEST(HttpServer, AMalformedRequestGetsOneAnswerOfItsOwn)
+{
+    TestServer test({});
+    test.gate.Open();
+    const auto withLength = [](const std::string& length) {
+        return "PATCH /call HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + length + "\r\n\r\n";
+    };
+    const struct {
+        std::string request;
+        int status;
+    } cases[] = {
+        {withLength("abc"), 400},
+        {withLength("-1"), 400},
+        {withLength("+22"), 400},
+        {withLength("0x16"), 400},
+        {withLength("99999999999999999999999"), 413},
+        {"GET /call HTTP/1.1\r\nX-Long: " + std::string(40 * KiB, 'a') + "\r\n\r\n", 431},
+        {"GET /call HTTP/9.9\r\nHost: 127.0.0.1\r\n\r\n", 505},
+        {"GARBAGE\r\n\r\n", 400},
+    };
+    for (const auto& [request, status] : cases) {
+        const int connection = Connect(test.port, "127.0.0.5");
+        SendAll(connection, request);
+        std::string answer;
+        char buffer[512];
+        for (pollfd polled{.fd = connection, .events = POLLIN}; poll(&polled, 1, 2000) == 1;) {
+            const ssize_t received = recv(connection, buffer, sizeof buffer, 0);
+            if (received <= 0)
+                break;
+            answer.append(buffer, received);
+        }
+        close(connection);
+        EXPECT_TRUE(answer.starts_with(fmt::format("HTTP/1.1 {} ", status))) << answer;
+        EXPECT_EQ(answer.find("\nHTTP/"), std::string::npos) << "one answer:\n" << answer;
+        const std::size_t body = answer.find("\r\n\r\n");
+        EXPECT_TRUE(body != std::string::npos && answer.compare(body + 4, 10, R"({"error":")") == 0) << answer;
+        EXPECT_NE(answer.find(fmt::format("Content-Length: {}\r\n", answer.size() - body - 4)), std::string::npos)
+            << "as long as it says:\n"
+            << answer;
+    }
+}
+
 TEST(HttpServer, AnIpv4ClientOfADualStackServerIsNamedByItsIpv4Address)
 {
     std::optional<HttpServer> server;

@@ -1,0 +1,109 @@
+#include "server/RequestHead.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+namespace zendrik {
+namespace {
+
+using Kind = HeadVerdict::Kind;
+
+HeadVerdict Refuse(int status, std::string text)
+{
+    return {.kind = Kind::Refused, .status = status, .text = std::move(text)};
+}
+
+HeadVerdict Unreadable()
+{
+    return Refuse(400, "The request could not be read.");
+}
+
+/// The next line of `text` from `from`, as libmicrohttpd splits them: at CR LF, LF or CR. Empty when it has not all
+/// arrived; `next` is then left alone.
+bool NextLine(std::string_view text, std::size_t& next, std::string_view& line)
+{
+    const std::size_t end = text.find_first_of("\r\n", next);
+    if (end == std::string_view::npos || (text[end] == '\r' && end + 1 == text.size()))
+        return false;
+    line = text.substr(next, end - next);
+    next = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    return true;
+}
+
+bool IsDigits(std::string_view text)
+{
+    return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c); });
+}
+
+bool NamesLength(std::string_view name)
+{
+    constexpr std::string_view Length = "content-length";
+    return std::ranges::equal(name, Length, [](unsigned char a, unsigned char b) { return std::tolower(a) == b; });
+}
+
+/// "METHOD TARGET HTTP/1.1", the target taken between the first blank and the last.
+HeadVerdict JudgeRequestLine(std::string_view line)
+{
+    const std::size_t first = line.find(' ');
+    const std::size_t last = line.rfind(' ');
+    if (first == 0 || first == std::string_view::npos || last == first || line.find_first_not_of(' ', first) >= last)
+        return Unreadable();
+    const std::string_view version = line.substr(last + 1);
+    if (!version.starts_with("HTTP/") || version.size() != 8 || !std::isdigit(static_cast<unsigned char>(version[5]))
+        || version[6] != '.' || !std::isdigit(static_cast<unsigned char>(version[7])))
+        return Unreadable();
+    if (version[5] != '1')
+        return Refuse(505, "The server speaks HTTP/1.1 only.");
+    return {};
+}
+
+HeadVerdict JudgeHeader(std::string_view line)
+{
+    const std::size_t colon = line.find(':');
+    if (colon == 0 || colon == std::string_view::npos)
+        return Unreadable();
+    if (!NamesLength(line.substr(0, colon)))
+        return {};
+    std::string_view value = line.substr(colon + 1);
+    value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
+    if (!IsDigits(value))
+        return Unreadable();
+    const std::string_view most = "18446744073709551615"; // The largest length that libmicrohttpd can hold.
+    value.remove_prefix(std::min(value.find_first_not_of('0'), value.size() - 1));
+    if (value.size() > most.size() || (value.size() == most.size() && value > most))
+        return Refuse(413, "The request is too large.");
+    return {};
+}
+
+} // namespace
+
+HeadVerdict JudgeHead(std::string_view received, std::size_t longest)
+{
+    std::size_t next = 0;
+    std::string_view line;
+    // Empty lines before the request line are passed over, as libmicrohttpd does.
+    do {
+        if (!NextLine(received, next, line))
+            return received.size() > longest ? Refuse(431, "The request's headers are too large.") : HeadVerdict{};
+    } while (line.empty());
+    if (HeadVerdict verdict = JudgeRequestLine(line); verdict.kind == Kind::Refused)
+        return verdict;
+    bool lengthGoesOn = false;
+    while (NextLine(received, next, line)) {
+        if (line.empty())
+            return next > longest ? Refuse(431, "The request's headers are too large.")
+                                  : HeadVerdict{.kind = Kind::Sound};
+        if (line.front() == ' ' || line.front() == '\t') {
+            if (lengthGoesOn) // A length folded over two lines is no number.
+                return Unreadable();
+            continue;
+        }
+        if (HeadVerdict verdict = JudgeHeader(line); verdict.kind == Kind::Refused)
+            return verdict;
+        lengthGoesOn = NamesLength(line.substr(0, line.find(':')));
+    }
+    return received.size() > longest ? Refuse(431, "The request's headers are too large.") : HeadVerdict{};
+}
+
+} // namespace zendrik

@@ -1,0 +1,54 @@
+#include "server/RequestHead.h"
+
+#include <gtest/gtest.h>
+
+namespace zendrik {
+namespace {
+
+using Kind = HeadVerdict::Kind;
+
+TEST(RequestHead, IsJudgedAsLibmicrohttpdWouldReadIt)
+{
+    constexpr std::size_t Longest = 200;
+    const std::string longLine = "X-Long: " + std::string(Longest, 'a') + "\r\n";
+    const struct {
+        std::string received;
+        Kind kind;
+        int status;
+    } cases[] = {
+        {"GET /v1/users/a/data HTTP/1.1\r\nHost: a\r\n\r\n", Kind::Sound, 0},
+        {"PATCH /a HTTP/1.1\r\nContent-Length: 22\r\n\r\n{\"data\"", Kind::Sound, 0},
+        {"\r\nGET / HTTP/1.0\nHost: a\n\n", Kind::Sound, 0},
+        {"GET / HTTP/1.2\r\nX-Folded: a\r\n b\r\n\r\n", Kind::Sound, 0},
+        {"PATCH /a HTTP/1.1\r\nContent-Length: 18446744073709551615\r\n\r\n", Kind::Sound, 0},
+        {"GET / HTTP/1.1\r\nHost: a\r\n", Kind::Incomplete, 0},
+        {"GET / HTTP/1.1\r", Kind::Incomplete, 0},
+        {"GE", Kind::Incomplete, 0},
+        {"GARBAGE\r\n", Kind::Refused, 400},
+        {"GET /\r\n\r\n", Kind::Refused, 400},
+        {"GET / http/1.1\r\n\r\n", Kind::Refused, 400},
+        {"GET / HTTP/9.9\r\n\r\n", Kind::Refused, 505},
+        {"GET / HTTP/1.1\r\nNo colon\r\n\r\n", Kind::Refused, 400},
+        {"PATCH /a HTTP/1.1\r\ncontent-length: abc\r\n\r\n", Kind::Refused, 400},
+        {"PATCH /a HTTP/1.1\r\nContent-Length: -1\r\n\r\n", Kind::Refused, 400},
+        {"PATCH /a HTTP/1.1\r\nContent-Length: +22\r\n\r\n", Kind::Refused, 400},
+        {"PATCH /a HTTP/1.1\r\nContent-Length: 0x16\r\n\r\n", Kind::Refused, 400},
+        {"PATCH /a HTTP/1.1\r\nContent-Length: 22 \r\n\r\n", Kind::Refused, 400},
+        {"PATCH /a HTTP/1.1\r\nContent-Length:\r\n\r\n", Kind::Refused, 400},
+        {"PATCH /a HTTP/1.1\r\nContent-Length: 2\r\n 2\r\n\r\n", Kind::Refused, 400},
+        {"PATCH /a HTTP/1.1\r\nContent-Length: 18446744073709551616\r\n\r\n", Kind::Refused, 413},
+        {"PATCH /a HTTP/1.1\r\nContent-Length: 99999999999999999999999\r\n\r\n", Kind::Refused, 413},
+        {"GET / HTTP/1.1\r\n" + longLine + "\r\n", Kind::Refused, 431},
+        {"GET / HTTP/1.1\r\n" + longLine, Kind::Refused, 431},
+        {std::string(Longest + 1, 'G'), Kind::Refused, 431},
+    };
+    for (const auto& [received, kind, status] : cases) {
+        const HeadVerdict verdict = JudgeHead(received, Longest);
+        EXPECT_EQ(verdict.kind, kind) << received;
+        EXPECT_EQ(verdict.status, status) << received;
+        EXPECT_EQ(verdict.text.empty(), kind != Kind::Refused) << received;
+    }
+}
+
+} // namespace
+} // namespace zendrik
