@@ -128,6 +128,21 @@ int StatusOf(int connection, Clock::duration patience)
     return status;
 }
 
+/// All that the server sends until it closes the connection, which this closes then.
+std::string AnswerTo(int connection)
+{
+    std::string answer;
+    char buffer[512];
+    for (pollfd polled{.fd = connection, .events = POLLIN}; poll(&polled, 1, 2000) == 1;) {
+        const ssize_t received = recv(connection, buffer, sizeof buffer, 0);
+        if (received <= 0)
+            break;
+        answer.append(buffer, received);
+    }
+    close(connection);
+    return answer;
+}
+
 TEST(HttpServer, ABodyThatWaitsForAWorkerStaysInTheBudget)
 {
     const HttpServer::Limits limits{
@@ -282,15 +297,7 @@ TEST(HttpServer, AMalformedRequestGetsOneAnswerOfItsOwn)
     for (const auto& [request, status] : cases) {
         const int connection = Connect(test.port, "127.0.0.5");
         SendAll(connection, request);
-        std::string answer;
-        char buffer[512];
-        for (pollfd polled{.fd = connection, .events = POLLIN}; poll(&polled, 1, 2000) == 1;) {
-            const ssize_t received = recv(connection, buffer, sizeof buffer, 0);
-            if (received <= 0)
-                break;
-            answer.append(buffer, received);
-        }
-        close(connection);
+        const std::string answer = AnswerTo(connection);
         EXPECT_TRUE(answer.starts_with(fmt::format("HTTP/1.1 {} ", status))) << answer;
         EXPECT_EQ(answer.find("\nHTTP/"), std::string::npos) << "one answer:\n" << answer;
         const std::size_t body = answer.find("\r\n\r\n");
@@ -320,15 +327,7 @@ TEST(HttpServer, AnIpv4ClientOfADualStackServerIsNamedByItsIpv4Address)
     const auto clientSeen = [&](const std::string& from, const std::string& headers) {
         const int connection = Connect(port, from);
         SendAll(connection, fmt::format("GET /call HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n", headers));
-        std::string answer;
-        char buffer[512];
-        for (pollfd polled{.fd = connection, .events = POLLIN}; poll(&polled, 1, 2000) == 1;) {
-            const ssize_t received = recv(connection, buffer, sizeof buffer, 0);
-            if (received <= 0)
-                break;
-            answer.append(buffer, received);
-        }
-        close(connection);
+        const std::string answer = AnswerTo(connection);
         return answer.substr(answer.find("\r\n\r\n") + 4);
     };
     EXPECT_EQ(clientSeen("127.0.0.5", ""), "127.0.0.5");
