@@ -131,10 +131,13 @@ HttpAnswer Respond(const HttpRequest& request, const std::function<std::string()
     }
 }
 
-/// Answers a call that has its password hashed once its turn comes, on the thread that hashes it.
+/// Answers a call that has its password hashed once its turn comes, on the thread that hashes it; one whose client
+/// has gone, or whose time is up, meanwhile is not hashed at all.
 Accounts::Granted AnswerWhenGranted(const HttpCall& call)
 {
     return [call](const std::function<Access()>& outcome) {
+        if (!call.Wanted())
+            return call.Answer(Refuse({HttpStatus::Busy, "The server is busy. Try again in a minute."}));
         call.Answer(Respond(call.Request(), [&] { return ToJson(outcome()).dump(); }));
     };
 }

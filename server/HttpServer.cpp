@@ -311,6 +311,18 @@ public:
         Wake();
     }
 
+    /// On any thread: whether the client still waits for the answer and there is time left for it, while the server
+    /// is not stopping.
+    bool Wanted(const HttpLink& link) const
+    {
+        if (stopping || Clock::now() > link.deadline + limits.deadline)
+            return false;
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        constexpr std::uint8_t Established = 1; // The kernel's TCP_ESTABLISHED: the client has not closed its side.
+        return getsockopt(link.socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 || info.tcpi_state == Established;
+    }
+
     /// On any thread: a large answer's place in the budget, beside the body that it answers.
     bool HoldAnswer(HttpLink& link, std::size_t bytes)
     {
@@ -496,13 +508,12 @@ private:
                     onFailure();
                 return;
             }
-            Sweep();
-            if (quiet && links.empty())
-                return;
             const auto now = Clock::now();
             if (now >= nextCheck)
                 CheckDeadlines(now);
             Sweep();
+            if (quiet && links.empty())
+                return;
             WatchListener(now);
             WaitFrom(now);
         }
@@ -613,21 +624,23 @@ private:
             shut.push_back(&link);
     }
 
-    /// When the connections near their limit, the oldest that carries no request yet makes room for the newest. If
-    /// every one carries a request, the oldest whose request is still arriving does, with a 503: a client that trickles
-    /// its body in must not hold its place for longer than one that sends nothing.
+    /// When the connections near their limit, the oldest that has sent nothing yet makes room for the newest. If every
+    /// one has sent something, the oldest whose request is still arriving, or has not been looked at, does, with a
+    /// 503: a client that trickles its request in must not hold its place for longer than one that sends nothing.
     void MakeRoom()
     {
         using enum Link::Stage;
         if (open < limits.connections - limits.connections / 10)
             return;
-        auto oldest = std::ranges::find_if(links, [](Link* link) { return link->stage == Reading; });
+        auto oldest =
+            std::ranges::find_if(links, [](Link* link) { return link->stage == Reading && !HasSent(link->socket); });
         if (oldest == links.end() || *oldest == links.back())
-            oldest =
-                std::ranges::find_if(links, [](Link* link) { return link->stage == Receiving || link->stage == Late; });
+            oldest = std::ranges::find_if(links, [](Link* link) {
+                return link->stage == Reading || link->stage == Receiving || link->stage == Late;
+            });
         if (oldest == links.end() || *oldest == links.back())
             return;
-        if ((*oldest)->stage == Receiving) {
+        if ((*oldest)->stage != Late) {
             const std::string answer = RawAnswer(503, ErrorBody(Busy));
             send((*oldest)->socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         }
@@ -891,6 +904,11 @@ private:
 const HttpRequest& HttpCall::Request() const
 {
     return link->request;
+}
+
+bool HttpCall::Wanted() const
+{
+    return link->server->Wanted(*link);
 }
 
 bool HttpCall::Hold(std::size_t bytes) const

@@ -19,16 +19,22 @@ HeadVerdict Unreadable()
     return Refuse(400, "The request could not be read.");
 }
 
-/// The next line of `text` from `from`, as libmicrohttpd splits them: at CR LF, LF or CR. Empty when it has not all
-/// arrived; `next` is then left alone.
-bool NextLine(std::string_view text, std::size_t& next, std::string_view& line)
+enum class Split { Line, Incomplete, BareCarriageReturn };
+
+/// The next line of `text` from `next`, as libmicrohttpd splits them: at CR LF or a bare LF. A CR that is not followed
+/// by LF is no end of a line for libmicrohttpd, nor anything that it reads well.
+Split NextLine(std::string_view text, std::size_t& next, std::string_view& line)
 {
-    const std::size_t end = text.find_first_of("\r\n", next);
-    if (end == std::string_view::npos || (text[end] == '\r' && end + 1 == text.size()))
-        return false;
-    line = text.substr(next, end - next);
-    next = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-    return true;
+    const std::size_t end = text.find('\n', next);
+    const std::string_view rest = text.substr(next, end == std::string_view::npos ? text.npos : end - next);
+    if (const std::size_t carriageReturn = rest.find('\r');
+        carriageReturn != std::string_view::npos && carriageReturn + 1 < rest.size())
+        return Split::BareCarriageReturn;
+    if (end == std::string_view::npos)
+        return Split::Incomplete;
+    line = rest.ends_with('\r') ? rest.substr(0, rest.size() - 1) : rest;
+    next = end + 1;
+    return Split::Line;
 }
 
 bool IsDigits(std::string_view text)
@@ -82,15 +88,21 @@ HeadVerdict JudgeHead(std::string_view received, std::size_t longest)
 {
     std::size_t next = 0;
     std::string_view line;
+    Split split = Split::Line;
+    const auto stopped = [&] {
+        if (split == Split::BareCarriageReturn)
+            return Unreadable();
+        return received.size() > longest ? Refuse(431, "The request's headers are too large.") : HeadVerdict{};
+    };
     // Empty lines before the request line are passed over, as libmicrohttpd does.
     do {
-        if (!NextLine(received, next, line))
-            return received.size() > longest ? Refuse(431, "The request's headers are too large.") : HeadVerdict{};
+        if ((split = NextLine(received, next, line)) != Split::Line)
+            return stopped();
     } while (line.empty());
     if (HeadVerdict verdict = JudgeRequestLine(line); verdict.kind == Kind::Refused)
         return verdict;
     bool lengthGoesOn = false;
-    while (NextLine(received, next, line)) {
+    while ((split = NextLine(received, next, line)) == Split::Line) {
         if (line.empty())
             return next > longest ? Refuse(431, "The request's headers are too large.")
                                   : HeadVerdict{.kind = Kind::Sound};
@@ -103,7 +115,7 @@ HeadVerdict JudgeHead(std::string_view received, std::size_t longest)
             return verdict;
         lengthGoesOn = NamesLength(line.substr(0, line.find(':')));
     }
-    return received.size() > longest ? Refuse(431, "The request's headers are too large.") : HeadVerdict{};
+    return stopped();
 }
 
 } // namespace zendrik

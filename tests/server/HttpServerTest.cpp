@@ -308,6 +308,38 @@ TEST(HttpServer, AMalformedRequestGetsOneAnswerOfItsOwn)
     }
 }
 
+TEST(HttpServer, ACallKnowsWhetherItsAnswerIsStillWanted)
+{
+    Gate gate;
+    std::mutex mutex;
+    std::map<std::string, bool> wanted;
+    HttpServer server(
+        [&](const HttpCall& call) {
+            gate.Pass();
+            {
+                const std::scoped_lock lock(mutex);
+                wanted[call.Request().client] = call.Wanted();
+            }
+            call.Answer({200, "{}"});
+        },
+        {.workers = 2});
+    const std::string url = server.Listen("127.0.0.1", 0);
+    int port = 0;
+    std::from_chars(url.data() + url.rfind(':') + 1, url.data() + url.size(), port);
+    const int gone = Connect(port, "127.0.0.5");
+    const int waiting = Connect(port, "127.0.0.6");
+    for (const int connection : {gone, waiting})
+        SendAll(connection, Start("GET", 0));
+    std::this_thread::sleep_for(200ms);
+    close(gone);
+    std::this_thread::sleep_for(100ms);
+    gate.Open();
+    EXPECT_EQ(StatusOf(waiting, 2s), 200);
+    close(waiting);
+    server.Stop();
+    EXPECT_EQ(wanted, (std::map<std::string, bool>{{"127.0.0.5", false}, {"127.0.0.6", true}}));
+}
+
 TEST(HttpServer, AnIpv4ClientOfADualStackServerIsNamedByItsIpv4Address)
 {
     std::optional<HttpServer> server;

@@ -18,6 +18,7 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -642,6 +643,57 @@ TEST(ServerUnderLoad, ThousandsOfIdleConnectionsLeaveRoomForOthers)
     EXPECT_EQ(SendTo(server.Url(), "POST", "/v1/register", Details("ada").dump(), {}, "127.0.0.2", 30s).status, 200);
     for (const int connection : idle)
         close(connection);
+}
+
+TEST(ServerUnderLoad, RequestsSentNearTheConnectionLimitAreAnsweredEvenBeforeTheyAreRead)
+{
+    constexpr int Holding = 1850;
+    if (!CanOpen(Holding + 100))
+        GTEST_SKIP() << "this process may not open enough files";
+    ServerProcess server;
+    // Connections whose requests are on their way, as many as near the limit.
+    const std::string start = "PATCH /v1/users/x/data HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\n{";
+    std::vector<int> holding;
+    for (int i = 0; i < Holding; ++i) {
+        holding.push_back(Connect(server.Port(), Loopback(10 + i % 16)));
+        send(holding.back(), start.data(), start.size(), MSG_NOSIGNAL);
+    }
+    std::this_thread::sleep_for(500ms);
+
+    // Requests that are whole in their sockets before the server looks at any of them.
+    server.Freeze();
+    const std::string ask = "GET /v1/nothing HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    std::vector<int> asking;
+    for (int i = 0; i < 30; ++i) {
+        asking.push_back(Connect(server.Port(), Loopback(100 + i)));
+        send(asking.back(), ask.data(), ask.size(), MSG_NOSIGNAL);
+    }
+    server.Thaw();
+    std::map<std::string, int> answers;
+    for (const int connection : asking)
+        ++answers[Receive(connection, 5s).substr(0, 12)];
+    EXPECT_EQ(answers, (std::map<std::string, int>{{"HTTP/1.1 404", 30}}))
+        << "none is closed without a word, nor turned away for those that have sent less";
+    for (const auto* connections : {&holding, &asking})
+        for (const int connection : *connections)
+            close(connection);
+}
+
+TEST(ServerStopping, EndsOnceTheRequestsStillArrivingAreTurnedAway)
+{
+    ServerProcess server({"--request-seconds", "1"});
+    const int connection = Connect(server.Port());
+    send(connection, "GET / HTTP/1.1\r\nHo", 18, MSG_NOSIGNAL);
+    std::this_thread::sleep_for(100ms);
+    kill(server.Pid(), SIGTERM);
+    EXPECT_TRUE(Receive(connection, 5s).starts_with("HTTP/1.1 408 "));
+    int status = 0;
+    pid_t ended = 0;
+    for (const auto end = Clock::now() + 5s; ended == 0 && Clock::now() < end; std::this_thread::sleep_for(20ms))
+        ended = waitpid(server.Pid(), &status, WNOHANG);
+    EXPECT_EQ(ended, server.Pid()) << "it ends after the last request has its answer";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    close(connection);
 }
 
 } // namespace
