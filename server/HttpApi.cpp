@@ -131,8 +131,8 @@ HttpAnswer Respond(const HttpRequest& request, const std::function<std::string()
     }
 }
 
-/// Answers a call that has its password hashed once its turn comes, on the thread that hashes it; one whose client
-/// has gone, or whose time is up, meanwhile is not hashed at all.
+/// Answers a call that has its password hashed once its turn comes, on the thread that hashes it; one whose time is
+/// up meanwhile, or that still waits when the server stops, is not hashed at all.
 Accounts::Granted AnswerWhenGranted(const HttpCall& call)
 {
     return [call](const std::function<Access()>& outcome) {

@@ -311,17 +311,9 @@ public:
         Wake();
     }
 
-    /// On any thread: whether the client still waits for the answer and there is time left for it, while the server
-    /// is not stopping.
-    bool Wanted(const HttpLink& link) const
-    {
-        if (stopping || Clock::now() > link.deadline + limits.deadline)
-            return false;
-        tcp_info info{};
-        socklen_t size = sizeof info;
-        constexpr std::uint8_t Established = 1; // The kernel's TCP_ESTABLISHED: the client has not closed its side.
-        return getsockopt(link.socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 || info.tcpi_state == Established;
-    }
+    /// On any thread: whether there is time left for the answer, while the server is not stopping. (A client that has
+    /// closed its side may still wait for the answer.)
+    bool Wanted(const HttpLink& link) const { return !stopping && Clock::now() <= link.deadline + limits.deadline; }
 
     /// On any thread: a large answer's place in the budget, beside the body that it answers.
     bool HoldAnswer(HttpLink& link, std::size_t bytes)

@@ -41,8 +41,8 @@ public:
     explicit HttpCall(HttpLink& link) : link(&link) {}
 
     const HttpRequest& Request() const;
-    /// Whether the client still waits for the answer and there is time left to send it, while the server is not
-    /// stopping: an answer that waited long to be made can be given up before it is made.
+    /// Whether there is time left to send the answer, while the server is not stopping: an answer that waited long to
+    /// be made can be given up before it is made.
     bool Wanted() const;
     /// Takes room for an answer that needs up to `bytes` of memory while it is made, if the budget of large bodies and
     /// answers has it. One that finds none is refused before it is made, so that no one client can make the server

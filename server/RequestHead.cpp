@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <optional>
 
 namespace zendrik {
 namespace {
 
 using Kind = HeadVerdict::Kind;
+
+/// Each header and each argument of the target takes a little of libmicrohttpd's memory for the connection, which with
+/// the head itself must hold them all; past it libmicrohttpd refuses the request by itself, or drops it unanswered.
+constexpr int MostHeaders = 64;
+constexpr int MostArguments = 64;
 
 HeadVerdict Refuse(int status, std::string text)
 {
@@ -55,6 +61,10 @@ HeadVerdict JudgeRequestLine(std::string_view line)
     const std::size_t last = line.rfind(' ');
     if (first == 0 || first == std::string_view::npos || last == first || line.find_first_not_of(' ', first) >= last)
         return Unreadable();
+    const std::string_view target = line.substr(first + 1, last - first - 1);
+    if (const std::size_t query = target.find('?');
+        query != std::string_view::npos && std::ranges::count(target.substr(query), '&') >= MostArguments)
+        return Refuse(414, "The address of the request is too long.");
     const std::string_view version = line.substr(last + 1);
     if (!version.starts_with("HTTP/") || version.size() != 8 || !std::isdigit(static_cast<unsigned char>(version[5]))
         || version[6] != '.' || !std::isdigit(static_cast<unsigned char>(version[7])))
@@ -64,10 +74,12 @@ HeadVerdict JudgeRequestLine(std::string_view line)
     return {};
 }
 
-HeadVerdict JudgeHeader(std::string_view line)
+/// `length` is the first length stated, which any other must match.
+HeadVerdict JudgeHeader(std::string_view line, std::optional<std::string_view>& length)
 {
     const std::size_t colon = line.find(':');
-    if (colon == 0 || colon == std::string_view::npos)
+    if (colon == 0 || colon == std::string_view::npos
+        || std::ranges::any_of(line.substr(0, colon), [](unsigned char c) { return std::iscntrl(c); }))
         return Unreadable();
     if (!NamesLength(line.substr(0, colon)))
         return {};
@@ -79,6 +91,9 @@ HeadVerdict JudgeHeader(std::string_view line)
     value.remove_prefix(std::min(value.find_first_not_of('0'), value.size() - 1));
     if (value.size() > most.size() || (value.size() == most.size() && value > most))
         return Refuse(413, "The request is too large.");
+    if (length && *length != value) // Which of the two would the body have?
+        return Unreadable();
+    length = value;
     return {};
 }
 
@@ -99,19 +114,27 @@ HeadVerdict JudgeHead(std::string_view received, std::size_t longest)
         if ((split = NextLine(received, next, line)) != Split::Line)
             return stopped();
     } while (line.empty());
+    if (line.find('\0') != std::string_view::npos)
+        return Unreadable();
     if (HeadVerdict verdict = JudgeRequestLine(line); verdict.kind == Kind::Refused)
         return verdict;
     bool lengthGoesOn = false;
+    int headers = 0;
+    std::optional<std::string_view> length;
     while ((split = NextLine(received, next, line)) == Split::Line) {
         if (line.empty())
             return next > longest ? Refuse(431, "The request's headers are too large.")
                                   : HeadVerdict{.kind = Kind::Sound};
+        if (line.find('\0') != std::string_view::npos)
+            return Unreadable();
         if (line.front() == ' ' || line.front() == '\t') {
             if (lengthGoesOn) // A length folded over two lines is no number.
                 return Unreadable();
             continue;
         }
-        if (HeadVerdict verdict = JudgeHeader(line); verdict.kind == Kind::Refused)
+        if (++headers > MostHeaders)
+            return Refuse(431, "The request has too many headers.");
+        if (HeadVerdict verdict = JudgeHeader(line, length); verdict.kind == Kind::Refused)
             return verdict;
         lengthGoesOn = NamesLength(line.substr(0, line.find(':')));
     }

@@ -308,36 +308,37 @@ TEST(HttpServer, AMalformedRequestGetsOneAnswerOfItsOwn)
     }
 }
 
-TEST(HttpServer, ACallKnowsWhetherItsAnswerIsStillWanted)
+TEST(HttpServer, ACallKnowsWhetherThereIsTimeLeftForItsAnswer)
 {
-    Gate gate;
+    // The answer of 127.0.0.7 is made only after its request's time and its answer's are up.
     std::mutex mutex;
     std::map<std::string, bool> wanted;
     HttpServer server(
         [&](const HttpCall& call) {
-            gate.Pass();
+            const std::string& client = call.Request().client;
+            std::this_thread::sleep_for(client == "127.0.0.7" ? 1500ms : 50ms);
             {
                 const std::scoped_lock lock(mutex);
-                wanted[call.Request().client] = call.Wanted();
+                wanted[client] = call.Wanted();
             }
             call.Answer({200, "{}"});
         },
-        {.workers = 2});
+        {.deadline = 600ms, .workers = 3});
     const std::string url = server.Listen("127.0.0.1", 0);
     int port = 0;
     std::from_chars(url.data() + url.rfind(':') + 1, url.data() + url.size(), port);
-    const int gone = Connect(port, "127.0.0.5");
-    const int waiting = Connect(port, "127.0.0.6");
-    for (const int connection : {gone, waiting})
-        SendAll(connection, Start("GET", 0));
-    std::this_thread::sleep_for(200ms);
-    close(gone);
-    std::this_thread::sleep_for(100ms);
-    gate.Open();
-    EXPECT_EQ(StatusOf(waiting, 2s), 200);
-    close(waiting);
+    std::vector<int> connections;
+    for (const char* from : {"127.0.0.5", "127.0.0.6", "127.0.0.7"}) {
+        connections.push_back(Connect(port, from));
+        SendAll(connections.back(), Start("GET", 0));
+    }
+    shutdown(connections.front(), SHUT_WR); // It has said all it will, and waits for the answer.
+    EXPECT_EQ(StatusOf(connections.front(), 2s), 200);
+    std::this_thread::sleep_for(1600ms);
+    for (const int connection : connections)
+        close(connection);
     server.Stop();
-    EXPECT_EQ(wanted, (std::map<std::string, bool>{{"127.0.0.5", false}, {"127.0.0.6", true}}));
+    EXPECT_EQ(wanted, (std::map<std::string, bool>{{"127.0.0.5", true}, {"127.0.0.6", true}, {"127.0.0.7", false}}));
 }
 
 TEST(HttpServer, AnIpv4ClientOfADualStackServerIsNamedByItsIpv4Address)

@@ -6,10 +6,19 @@ namespace zendrik {
 namespace {
 
 using Kind = HeadVerdict::Kind;
+using namespace std::string_literals;
+
+std::string Repeated(std::string_view text, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
 
 TEST(RequestHead, IsJudgedAsLibmicrohttpdWouldReadIt)
 {
-    constexpr std::size_t Longest = 200;
+    constexpr std::size_t Longest = 800;
     const std::string longLine = "X-Long: " + std::string(Longest, 'a') + "\r\n";
     const struct {
         std::string received;
@@ -46,6 +55,15 @@ TEST(RequestHead, IsJudgedAsLibmicrohttpdWouldReadIt)
         {"GET / HTTP/1.1\r\n" + longLine + "\r\n", Kind::Refused, 431},
         {"GET / HTTP/1.1\r\n" + longLine, Kind::Refused, 431},
         {std::string(Longest + 1, 'G'), Kind::Refused, 431},
+        {"GET / HTTP/1.1\r\nX\0Y: a\r\n\r\n"s, Kind::Refused, 400},
+        {"GET / HTTP/1.1\r\nX\x01Y: a\r\n\r\n", Kind::Refused, 400},
+        {"GET / HTTP/1.1\r\nX: a\0b\r\n\r\n"s, Kind::Refused, 400},
+        {"PATCH /a HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 02\r\n\r\n", Kind::Sound, 0},
+        {"PATCH /a HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n", Kind::Refused, 400},
+        {"GET /a?" + Repeated("b&", 63) + "c HTTP/1.1\r\n\r\n", Kind::Sound, 0},
+        {"GET /a?" + Repeated("b&", 64) + "c HTTP/1.1\r\n\r\n", Kind::Refused, 414},
+        {"GET / HTTP/1.1\r\n" + Repeated("a:b\r\n", 64) + "\r\n", Kind::Sound, 0},
+        {"GET / HTTP/1.1\r\n" + Repeated("a:b\r\n", 65) + "\r\n", Kind::Refused, 431},
     };
     for (const auto& [received, kind, status] : cases) {
         const HeadVerdict verdict = JudgeHead(received, Longest);
