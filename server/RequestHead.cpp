@@ -48,10 +48,21 @@ bool IsDigits(std::string_view text)
     return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c); });
 }
 
-bool NamesLength(std::string_view name)
+bool Names(std::string_view line, std::string_view lowerName)
 {
-    constexpr std::string_view Length = "content-length";
-    return std::ranges::equal(name, Length, [](unsigned char a, unsigned char b) { return std::tolower(a) == b; });
+    return std::ranges::equal(line.substr(0, line.find(':')), lowerName,
+                              [](unsigned char a, unsigned char b) { return std::tolower(a) == b; });
+}
+
+bool NamesLength(std::string_view line)
+{
+    return Names(line, "content-length");
+}
+
+/// libmicrohttpd keeps each cookie apart too.
+int Cookies(std::string_view text)
+{
+    return static_cast<int>(std::ranges::count_if(text, [](char c) { return c == ';' || c == ','; }));
 }
 
 /// "METHOD TARGET HTTP/1.1", the target taken between the first blank and the last.
@@ -81,7 +92,7 @@ HeadVerdict JudgeHeader(std::string_view line, std::optional<std::string_view>& 
     if (colon == 0 || colon == std::string_view::npos
         || std::ranges::any_of(line.substr(0, colon), [](unsigned char c) { return std::iscntrl(c); }))
         return Unreadable();
-    if (!NamesLength(line.substr(0, colon)))
+    if (!NamesLength(line))
         return {};
     std::string_view value = line.substr(colon + 1);
     value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
@@ -118,8 +129,8 @@ HeadVerdict JudgeHead(std::string_view received, std::size_t longest)
         return Unreadable();
     if (HeadVerdict verdict = JudgeRequestLine(line); verdict.kind == Kind::Refused)
         return verdict;
-    bool lengthGoesOn = false;
-    int headers = 0;
+    std::string_view previous; ///< The header that a folded line goes on with.
+    int records = 0;           ///< Headers and cookies.
     std::optional<std::string_view> length;
     while ((split = NextLine(received, next, line)) == Split::Line) {
         if (line.empty())
@@ -127,16 +138,16 @@ HeadVerdict JudgeHead(std::string_view received, std::size_t longest)
                                   : HeadVerdict{.kind = Kind::Sound};
         if (line.find('\0') != std::string_view::npos)
             return Unreadable();
-        if (line.front() == ' ' || line.front() == '\t') {
-            if (lengthGoesOn) // A length folded over two lines is no number.
-                return Unreadable();
-            continue;
-        }
-        if (++headers > MostHeaders)
+        const bool folded = line.front() == ' ' || line.front() == '\t';
+        if (folded && (previous.empty() || NamesLength(previous))) // Nothing to go on with, or a length in two.
+            return Unreadable();
+        if (!folded)
+            previous = line;
+        records += (folded ? 0 : 1) + (Names(previous, "cookie") ? Cookies(line) + !folded : 0);
+        if (records > MostHeaders)
             return Refuse(431, "The request has too many headers.");
-        if (HeadVerdict verdict = JudgeHeader(line, length); verdict.kind == Kind::Refused)
+        if (HeadVerdict verdict = folded ? HeadVerdict{} : JudgeHeader(line, length); verdict.kind == Kind::Refused)
             return verdict;
-        lengthGoesOn = NamesLength(line.substr(0, line.find(':')));
     }
     return stopped();
 }

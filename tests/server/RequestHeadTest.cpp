@@ -64,6 +64,12 @@ TEST(RequestHead, IsJudgedAsLibmicrohttpdWouldReadIt)
         {"GET /a?" + Repeated("b&", 64) + "c HTTP/1.1\r\n\r\n", Kind::Refused, 414},
         {"GET / HTTP/1.1\r\n" + Repeated("a:b\r\n", 64) + "\r\n", Kind::Sound, 0},
         {"GET / HTTP/1.1\r\n" + Repeated("a:b\r\n", 65) + "\r\n", Kind::Refused, 431},
+        {"GET / HTTP/1.1\r\nCookie: " + Repeated("a=1; ", 31) + "b=2\r\n" + Repeated("a:b\r\n", 31) + "\r\n",
+         Kind::Sound, 0},
+        {"GET / HTTP/1.1\r\nCookie: " + Repeated("a;", 64) + "\r\n\r\n", Kind::Refused, 431},
+        {"GET / HTTP/1.1\r\nCookie: a\r\n " + Repeated("a;", 64) + "\r\n\r\n", Kind::Refused, 431},
+        {"GET / HTTP/1.1\r\n folded\r\nHost: a\r\n\r\n", Kind::Refused, 400},
+        {"GET / HTTP/1.1\n\t\n\n", Kind::Refused, 400},
     };
     for (const auto& [received, kind, status] : cases) {
         const HeadVerdict verdict = JudgeHead(received, Longest);
