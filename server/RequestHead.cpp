@@ -65,6 +65,24 @@ int Cookies(std::string_view text)
     return static_cast<int>(std::ranges::count_if(text, [](char c) { return c == ';' || c == ','; }));
 }
 
+/// libmicrohttpd takes a value of a lone quote mark for one in quotes, and fails on it.
+bool HasLoneQuote(std::string_view cookies)
+{
+    for (std::size_t start = 0; start <= cookies.size();) {
+        const std::size_t end = std::min(cookies.find_first_of(";,", start), cookies.size());
+        std::string_view value = cookies.substr(start, end - start);
+        if (const std::size_t equals = value.find('='); equals != std::string_view::npos) {
+            value.remove_prefix(equals + 1);
+            value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
+            value.remove_suffix(value.size() - std::min(value.find_last_not_of(" \t") + 1, value.size()));
+            if (value == "\"")
+                return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
 /// "METHOD TARGET HTTP/1.1", the target taken between the first blank and the last.
 HeadVerdict JudgeRequestLine(std::string_view line)
 {
@@ -129,13 +147,14 @@ HeadVerdict JudgeHead(std::string_view received, std::size_t longest)
         return Unreadable();
     if (HeadVerdict verdict = JudgeRequestLine(line); verdict.kind == Kind::Refused)
         return verdict;
-    std::string_view previous; ///< The header that a folded line goes on with.
-    int records = 0;           ///< Headers and cookies.
+    std::string_view previous;   ///< The header that a folded line goes on with.
+    int records = 0;             ///< Headers and cookies.
+    std::size_t cookieBytes = 0; ///< libmicrohttpd copies them beside the head.
     std::optional<std::string_view> length;
     while ((split = NextLine(received, next, line)) == Split::Line) {
         if (line.empty())
-            return next > longest ? Refuse(431, "The request's headers are too large.")
-                                  : HeadVerdict{.kind = Kind::Sound};
+            return next + cookieBytes > longest ? Refuse(431, "The request's headers are too large.")
+                                                : HeadVerdict{.kind = Kind::Sound};
         if (line.find('\0') != std::string_view::npos)
             return Unreadable();
         const bool folded = line.front() == ' ' || line.front() == '\t';
@@ -143,7 +162,14 @@ HeadVerdict JudgeHead(std::string_view received, std::size_t longest)
             return Unreadable();
         if (!folded)
             previous = line;
-        records += (folded ? 0 : 1) + (Names(previous, "cookie") ? Cookies(line) + !folded : 0);
+        if (Names(previous, "cookie")) {
+            const std::string_view cookies = folded ? line : line.substr(line.find(':') + 1);
+            if (HasLoneQuote(cookies))
+                return Unreadable();
+            records += Cookies(cookies) + !folded;
+            cookieBytes += cookies.size();
+        }
+        records += folded ? 0 : 1;
         if (records > MostHeaders)
             return Refuse(431, "The request has too many headers.");
         if (HeadVerdict verdict = folded ? HeadVerdict{} : JudgeHeader(line, length); verdict.kind == Kind::Refused)

@@ -69,6 +69,11 @@ TEST(RequestHead, IsJudgedAsLibmicrohttpdWouldReadIt)
         {"GET / HTTP/1.1\r\nCookie: " + Repeated("a;", 64) + "\r\n\r\n", Kind::Refused, 431},
         {"GET / HTTP/1.1\r\nCookie: a\r\n " + Repeated("a;", 64) + "\r\n\r\n", Kind::Refused, 431},
         {"GET / HTTP/1.1\r\n folded\r\nHost: a\r\n\r\n", Kind::Refused, 400},
+        {"GET / HTTP/1.1\r\nCookie: a=\"\r\n\r\n", Kind::Refused, 400},
+        {"GET / HTTP/1.1\r\nCookie: s=abc; t= \" \r\n\r\n", Kind::Refused, 400},
+        {"GET / HTTP/1.1\r\nCookie: a=\"\"; b=\"c\"\r\n\r\n", Kind::Sound, 0},
+        {"GET / HTTP/1.1\r\nCookie: a=" + std::string(Longest / 2, 'x') + "\r\n\r\n", Kind::Refused, 431},
+        {"GET / HTTP/1.1\r\nX-A: " + std::string(Longest / 2, 'x') + "\r\n\r\n", Kind::Sound, 0},
         {"GET / HTTP/1.1\n\t\n\n", Kind::Refused, 400},
     };
     for (const auto& [received, kind, status] : cases) {
