@@ -147,27 +147,29 @@ HeadVerdict JudgeHead(std::string_view received, std::size_t longest)
         return Unreadable();
     if (HeadVerdict verdict = JudgeRequestLine(line); verdict.kind == Kind::Refused)
         return verdict;
-    std::string_view previous;   ///< The header that a folded line goes on with.
-    int records = 0;             ///< Headers and cookies.
-    std::size_t cookieBytes = 0; ///< libmicrohttpd copies them beside the head.
+    std::string_view previous; ///< The header that a folded line goes on with.
+    int records = 0;           ///< Headers and cookies.
+    std::size_t copied = 0;    ///< What libmicrohttpd copies beside the head: cookies, and folded headers.
     std::optional<std::string_view> length;
     while ((split = NextLine(received, next, line)) == Split::Line) {
         if (line.empty())
-            return next + cookieBytes > longest ? Refuse(431, "The request's headers are too large.")
-                                                : HeadVerdict{.kind = Kind::Sound};
+            return next + copied > longest ? Refuse(431, "The request's headers are too large.")
+                                           : HeadVerdict{.kind = Kind::Sound};
         if (line.find('\0') != std::string_view::npos)
             return Unreadable();
         const bool folded = line.front() == ' ' || line.front() == '\t';
         if (folded && (previous.empty() || NamesLength(previous))) // Nothing to go on with, or a length in two.
             return Unreadable();
-        if (!folded)
+        if (folded)
+            copied += previous.size() + line.size(); // The header joined with what goes on with it.
+        else
             previous = line;
         if (Names(previous, "cookie")) {
             const std::string_view cookies = folded ? line : line.substr(line.find(':') + 1);
             if (HasLoneQuote(cookies))
                 return Unreadable();
             records += Cookies(cookies) + !folded;
-            cookieBytes += cookies.size();
+            copied += cookies.size();
         }
         records += folded ? 0 : 1;
         if (records > MostHeaders)

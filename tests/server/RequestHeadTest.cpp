@@ -74,6 +74,8 @@ TEST(RequestHead, IsJudgedAsLibmicrohttpdWouldReadIt)
         {"GET / HTTP/1.1\r\nCookie: a=\"\"; b=\"c\"\r\n\r\n", Kind::Sound, 0},
         {"GET / HTTP/1.1\r\nCookie: a=" + std::string(Longest / 2, 'x') + "\r\n\r\n", Kind::Refused, 431},
         {"GET / HTTP/1.1\r\nX-A: " + std::string(Longest / 2, 'x') + "\r\n\r\n", Kind::Sound, 0},
+        {"GET / HTTP/1.1\r\nX-A: a\r\n " + std::string(Longest / 2, 'x') + "\r\n\r\n", Kind::Refused, 431},
+        {"GET / HTTP/1.1\r\nX-A: a\r\n " + std::string(Longest / 4, 'x') + "\r\n\r\n", Kind::Sound, 0},
         {"GET / HTTP/1.1\n\t\n\n", Kind::Refused, 400},
     };
     for (const auto& [received, kind, status] : cases) {
