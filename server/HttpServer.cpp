@@ -46,6 +46,9 @@ constexpr std::size_t ConnectionMemory = 32 << 10;
 /// The longest request line and headers taken, well within that memory, so that libmicrohttpd never refuses a head
 /// by itself.
 constexpr std::size_t HeadBytes = 16 << 10;
+/// libmicrohttpd reads the head into half of that memory and keeps what it makes of the head in the other half, where
+/// the answer's headers must still fit.
+constexpr std::size_t HeadRecordBytes = ConnectionMemory / 2 - 512;
 /// How long the server takes no connections after it found no descriptor for one.
 constexpr std::chrono::milliseconds AcceptPause = 100ms;
 /// What the events on the server's own epoll set come from, beside the connections at the door.
@@ -401,7 +404,7 @@ private:
         if (link.stage != Link::Stage::Reading)
             return;
         const bool ended = Look(link);
-        HeadVerdict verdict = JudgeHead(link.head, HeadBytes);
+        HeadVerdict verdict = JudgeHead(link.head, HeadBytes, HeadRecordBytes);
         if (verdict.kind == HeadVerdict::Kind::Refused)
             AnswerEarly(link, verdict.status, verdict.text, now);
         else if (verdict.kind == HeadVerdict::Kind::Sound)

@@ -14,6 +14,8 @@ using Kind = HeadVerdict::Kind;
 /// the head itself must hold them all; past it libmicrohttpd refuses the request by itself, or drops it unanswered.
 constexpr int MostHeaders = 64;
 constexpr int MostArguments = 64;
+/// What libmicrohttpd keeps for each header, cookie and argument, beside a copy of the cookies.
+constexpr std::size_t RecordBytes = 64;
 
 HeadVerdict Refuse(int status, std::string text)
 {
@@ -128,7 +130,7 @@ HeadVerdict JudgeHeader(std::string_view line, std::optional<std::string_view>& 
 
 } // namespace
 
-HeadVerdict JudgeHead(std::string_view received, std::size_t longest)
+HeadVerdict JudgeHead(std::string_view received, std::size_t longest, std::size_t room)
 {
     std::size_t next = 0;
     std::string_view line;
@@ -147,34 +149,33 @@ HeadVerdict JudgeHead(std::string_view received, std::size_t longest)
         return Unreadable();
     if (HeadVerdict verdict = JudgeRequestLine(line); verdict.kind == Kind::Refused)
         return verdict;
-    std::string_view previous; ///< The header that a folded line goes on with.
-    int records = 0;           ///< Headers and cookies.
-    std::size_t copied = 0;    ///< What libmicrohttpd copies beside the head: cookies, and folded headers.
+    const std::size_t query = line.find('?');
+    int records =
+        query == std::string_view::npos ? 0 : 1 + static_cast<int>(std::ranges::count(line.substr(query), '&'));
+    int headers = 0;        ///< And cookies.
+    std::size_t copied = 0; ///< The cookies, which libmicrohttpd copies beside the head.
     std::optional<std::string_view> length;
     while ((split = NextLine(received, next, line)) == Split::Line) {
-        if (line.empty())
-            return next + copied > longest ? Refuse(431, "The request's headers are too large.")
-                                           : HeadVerdict{.kind = Kind::Sound};
-        if (line.find('\0') != std::string_view::npos)
+        if (line.empty()) {
+            if (next > longest || copied + RecordBytes * records > room)
+                return Refuse(431, "The request's headers are too large.");
+            return {.kind = Kind::Sound};
+        }
+        // A folded line, which HTTP/1.1 no longer allows: libmicrohttpd would join it to the header's name.
+        if (line.find('\0') != std::string_view::npos || line.front() == ' ' || line.front() == '\t')
             return Unreadable();
-        const bool folded = line.front() == ' ' || line.front() == '\t';
-        if (folded && (previous.empty() || NamesLength(previous))) // Nothing to go on with, or a length in two.
-            return Unreadable();
-        if (folded)
-            copied += previous.size() + line.size(); // The header joined with what goes on with it.
-        else
-            previous = line;
-        if (Names(previous, "cookie")) {
-            const std::string_view cookies = folded ? line : line.substr(line.find(':') + 1);
+        if (Names(line, "cookie")) {
+            const std::string_view cookies = line.substr(line.find(':') + 1);
             if (HasLoneQuote(cookies))
                 return Unreadable();
-            records += Cookies(cookies) + !folded;
+            headers += Cookies(cookies) + 1;
+            records += Cookies(cookies) + 1;
             copied += cookies.size();
         }
-        records += folded ? 0 : 1;
-        if (records > MostHeaders)
+        ++records;
+        if (++headers > MostHeaders)
             return Refuse(431, "The request has too many headers.");
-        if (HeadVerdict verdict = folded ? HeadVerdict{} : JudgeHeader(line, length); verdict.kind == Kind::Refused)
+        if (HeadVerdict verdict = JudgeHeader(line, length); verdict.kind == Kind::Refused)
             return verdict;
     }
     return stopped();

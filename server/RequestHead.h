@@ -22,7 +22,8 @@ struct HeadVerdict {
 };
 
 /// Judges what has arrived of a request: its request line as soon as that is whole, and its headers once the empty
-/// line that ends them has come. A head longer than `longest` is refused.
-HeadVerdict JudgeHead(std::string_view received, std::size_t longest);
+/// line that ends them has come. A head longer than `longest` is refused, and so is one whose headers, cookies and
+/// arguments take more than `room` of libmicrohttpd's memory beside it.
+HeadVerdict JudgeHead(std::string_view received, std::size_t longest, std::size_t room);
 
 } // namespace zendrik

@@ -19,6 +19,7 @@ std::string Repeated(std::string_view text, int times)
 TEST(RequestHead, IsJudgedAsLibmicrohttpdWouldReadIt)
 {
     constexpr std::size_t Longest = 800;
+    constexpr std::size_t Room = 4600; // Beside the head: 64 bytes a header, cookie and argument, and the cookies.
     const std::string longLine = "X-Long: " + std::string(Longest, 'a') + "\r\n";
     const struct {
         std::string received;
@@ -28,7 +29,7 @@ TEST(RequestHead, IsJudgedAsLibmicrohttpdWouldReadIt)
         {"GET /v1/users/a/data HTTP/1.1\r\nHost: a\r\n\r\n", Kind::Sound, 0},
         {"PATCH /a HTTP/1.1\r\nContent-Length: 22\r\n\r\n{\"data\"", Kind::Sound, 0},
         {"\r\nGET / HTTP/1.0\nHost: a\n\n", Kind::Sound, 0},
-        {"GET / HTTP/1.2\r\nX-Folded: a\r\n b\r\n\r\n", Kind::Sound, 0},
+        {"GET / HTTP/1.2\r\nX-Folded: a\r\n b\r\n\r\n", Kind::Refused, 400},
         {"PATCH /a HTTP/1.1\r\nContent-Length: 18446744073709551615\r\n\r\n", Kind::Sound, 0},
         {"GET / HTTP/1.1\r\nHost: a\r\n", Kind::Incomplete, 0},
         {"GET / HTTP/1.1\r", Kind::Incomplete, 0},
@@ -67,19 +68,18 @@ TEST(RequestHead, IsJudgedAsLibmicrohttpdWouldReadIt)
         {"GET / HTTP/1.1\r\nCookie: " + Repeated("a=1; ", 31) + "b=2\r\n" + Repeated("a:b\r\n", 31) + "\r\n",
          Kind::Sound, 0},
         {"GET / HTTP/1.1\r\nCookie: " + Repeated("a;", 64) + "\r\n\r\n", Kind::Refused, 431},
-        {"GET / HTTP/1.1\r\nCookie: a\r\n " + Repeated("a;", 64) + "\r\n\r\n", Kind::Refused, 431},
+        {"GET / HTTP/1.1\r\nCoo: a;\r\n kie\r\n\r\n", Kind::Refused, 400},
         {"GET / HTTP/1.1\r\n folded\r\nHost: a\r\n\r\n", Kind::Refused, 400},
         {"GET / HTTP/1.1\r\nCookie: a=\"\r\n\r\n", Kind::Refused, 400},
         {"GET / HTTP/1.1\r\nCookie: s=abc; t= \" \r\n\r\n", Kind::Refused, 400},
         {"GET / HTTP/1.1\r\nCookie: a=\"\"; b=\"c\"\r\n\r\n", Kind::Sound, 0},
-        {"GET / HTTP/1.1\r\nCookie: a=" + std::string(Longest / 2, 'x') + "\r\n\r\n", Kind::Refused, 431},
-        {"GET / HTTP/1.1\r\nX-A: " + std::string(Longest / 2, 'x') + "\r\n\r\n", Kind::Sound, 0},
-        {"GET / HTTP/1.1\r\nX-A: a\r\n " + std::string(Longest / 2, 'x') + "\r\n\r\n", Kind::Refused, 431},
-        {"GET / HTTP/1.1\r\nX-A: a\r\n " + std::string(Longest / 4, 'x') + "\r\n\r\n", Kind::Sound, 0},
+        {"GET /a?" + Repeated("b&", 63) + "c HTTP/1.1\r\nCookie: a=" + std::string(500, 'x') + "\r\n\r\n",
+         Kind::Refused, 431},
+        {"GET /a?" + Repeated("b&", 63) + "c HTTP/1.1\r\nX-A: " + std::string(500, 'x') + "\r\n\r\n", Kind::Sound, 0},
         {"GET / HTTP/1.1\n\t\n\n", Kind::Refused, 400},
     };
     for (const auto& [received, kind, status] : cases) {
-        const HeadVerdict verdict = JudgeHead(received, Longest);
+        const HeadVerdict verdict = JudgeHead(received, Longest, Room);
         EXPECT_EQ(verdict.kind, kind) << received;
         EXPECT_EQ(verdict.status, status) << received;
         EXPECT_EQ(verdict.text.empty(), kind != Kind::Refused) << received;
